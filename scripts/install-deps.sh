@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what building (and, with --test, testing) needs on a Debian machine.
+# Idempotent: packages already present are left alone.
+set -euo pipefail
+
+want_test=0
+[[ "${1:-}" == "--test" ]] && want_test=1
+
+sudo_cmd=()
+[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+
+build_packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libyaml-dev libicu-dev)
+test_packages=(libgtest-dev libbenchmark-dev valgrind hyperfine python3 python3-yaml
+               locales nodejs npm chromium time)
+
+packages=("${build_packages[@]}")
+((want_test)) && packages+=("${test_packages[@]}")
+
+missing=()
+for p in "${packages[@]}"; do
+    # nodejs and npm may come from elsewhere than Debian; a working binary is enough
+    case "$p" in
+        nodejs) command -v node >/dev/null 2>&1 && continue ;;
+        npm) command -v npm >/dev/null 2>&1 && continue ;;
+    esac
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo_cmd[@]}" apt-get update -qq
+    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if ((want_test)); then
+    # a second locale whose case rules differ from English, for the determinism tests
+    if ! locale -a 2>/dev/null | grep -qi '^tr_TR\.utf8$'; then
+        if [[ -f /etc/locale.gen ]] && ! grep -q '^tr_TR.UTF-8 UTF-8' /etc/locale.gen; then
+            echo 'tr_TR.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+        fi
+        "${sudo_cmd[@]}" locale-gen >/dev/null
+    fi
+fi

@@ -1,0 +1,23 @@
+#include "developer_api/health.hpp"
+
+#include "developer_api/shared_responses.hpp"
+
+using namespace openapi;
+
+namespace developer_api {
+
+Response health_response() {
+    return Response{.content = json_content(object().required("client_version").property("client_version", string()))};
+}
+
+Operation health() {
+    return Operation{
+        .summary = "Get health status",
+        .description = "If the server is healthy, it will return the client version. When healthy you\n"
+                       "can expect the server to be able to handle requests.",
+        .operation_id = "health",
+        .responses = native_responses(health_response()),
+    };
+}
+
+} // namespace developer_api

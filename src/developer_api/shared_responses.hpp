@@ -1,0 +1,32 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "openapi/document.hpp"
+
+// Pieces that many areas share: the error body, the empty response, the
+// common error entries and the shape of a native response set.
+namespace developer_api {
+
+// Content with one "application/json" entry holding `schema`.
+std::vector<std::pair<std::string, openapi::MediaType>> json_content(openapi::Schema schema);
+std::vector<std::pair<std::string, openapi::MediaType>> json_content(openapi::Schema schema, openapi::Example example);
+
+// A required request body with one "application/json" entry holding `schema`.
+openapi::RequestBody json_request_body(openapi::Schema schema);
+
+openapi::Schema request_error_schema();
+
+// Response component `RequestError`: an inline copy of the error body.
+openapi::Response request_error_response();
+// Response component `EmptyResponse`: an empty description and nothing else.
+openapi::Response empty_response();
+
+// A native response set: `success` as "200", the 401, 402, 429 and 500
+// entries every native operation carries, and each of `request_errors` as a
+// copy of the request error response.
+openapi::Responses native_responses(openapi::Response success,
+                                    std::initializer_list<const char*> request_errors = {});
+
+} // namespace developer_api

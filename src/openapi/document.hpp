@@ -1,0 +1,162 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "openapi/schema.hpp"
+#include "openapi/value.hpp"
+
+// The object kinds of an OpenAPI 3.1 document other than schemas. Members are
+// declared in the order their keys are written; an unset optional, and an
+// empty map or list where noted, is left out.
+namespace openapi {
+
+struct NamedExample {
+    std::string summary{};      // written when not empty
+    std::string description{};  // written when not empty
+    std::optional<Example> value{};
+    std::string external_value{};  // written when not empty
+};
+
+struct MediaType {
+    std::optional<Schema> schema{};
+    std::optional<Example> example{};
+    std::map<std::string, NamedExample> examples{};  // byte order of the name
+};
+
+struct Header {
+    Schema schema = any_value();
+    std::optional<std::string> description{};
+};
+
+struct Response {
+    std::string description{};  // always written, also when empty
+    std::map<std::string, Header> headers{};
+    // Response content keeps the order in which media types were added.
+    std::vector<std::pair<std::string, MediaType>> content{};
+};
+
+// Status code text to response, written in byte order of the code.
+using Responses = std::map<std::string, Response>;
+
+struct RequestBody {
+    std::optional<std::string> description{};
+    std::map<std::string, MediaType> content{};  // byte order of the media type
+    std::optional<bool> required{};
+};
+
+enum class ParameterLocation { Query, Path, Header, Cookie };
+
+enum class ParameterStyle { Matrix, Label, Form, Simple, SpaceDelimited, PipeDelimited, DeepObject };
+
+struct Parameter {
+    std::string name{};
+    ParameterLocation in = ParameterLocation::Query;
+    std::optional<std::string> description{};
+    bool required = false;  // always written
+    std::optional<bool> deprecated{};
+    std::optional<Schema> schema{};
+    std::optional<ParameterStyle> style{};
+    std::optional<bool> explode{};
+    std::optional<bool> allow_reserved{};
+    std::optional<Example> example{};
+};
+
+struct Operation {
+    std::optional<std::vector<std::string>> tags{};
+    std::optional<std::string> summary{};
+    std::optional<std::string> description{};
+    std::optional<std::string> operation_id{};
+    std::optional<std::vector<Parameter>> parameters{};
+    std::optional<RequestBody> request_body{};
+    Responses responses{};  // always written
+    std::optional<bool> deprecated{};
+};
+
+enum class Method { Get, Put, Post, Delete, Options, Head, Patch, Trace };
+
+// At most one operation per method; written in the fixed method order.
+class PathItem {
+public:
+    // Fills `method` unless it already holds an operation: the first one stays.
+    void add(Method method, Operation operation);
+    // Fills each method of `other` that is still empty here.
+    void merge(PathItem other);
+    const std::optional<Operation>& operation(Method method) const;
+
+    Value to_value() const;
+
+private:
+    std::optional<Operation> operations_[8];
+};
+
+struct Contact {
+    std::optional<std::string> name{};
+    std::optional<std::string> url{};
+    std::optional<std::string> email{};
+};
+
+struct License {
+    std::string name{};  // always written, also when empty
+    std::optional<std::string> url{};
+    std::optional<std::string> identifier{};
+};
+
+struct Info {
+    std::string title{};
+    std::optional<std::string> description{};
+    std::optional<std::string> terms_of_service{};
+    std::optional<Contact> contact{};
+    std::optional<License> license{};
+    std::string version{};
+};
+
+struct Server {
+    std::string url{};
+    std::optional<std::string> description{};
+};
+
+struct Tag {
+    std::string name{};
+    std::optional<std::string> description{};
+};
+
+struct Components {
+    std::map<std::string, Schema> schemas{};      // byte order of the name
+    std::map<std::string, Response> responses{};  // byte order of the name
+};
+
+class Document {
+public:
+    Info info;
+    std::optional<std::vector<Server>> servers;
+    std::optional<Components> components;
+    std::optional<std::vector<Tag>> tags;
+
+    // Merges into the item already at `path`, if any.
+    void add_path(const std::string& path, PathItem item);
+    // Registering a name again replaces the earlier component.
+    void add_schema(std::string name, Schema schema);
+    void add_response(std::string name, Response response);
+
+    const std::map<std::string, PathItem>& paths() const { return paths_; }
+
+    Value to_value() const;
+
+private:
+    std::map<std::string, PathItem> paths_;  // byte order of the path
+};
+
+Value to_value(const Schema& schema);
+Value to_value(const NamedExample& example);
+Value to_value(const MediaType& media_type);
+Value to_value(const Header& header);
+Value to_value(const Response& response);
+Value to_value(const RequestBody& body);
+Value to_value(const Parameter& parameter);
+Value to_value(const Operation& operation);
+
+} // namespace openapi

@@ -1,0 +1,319 @@
+#include "openapi/schema.hpp"
+
+#include <algorithm>
+
+namespace openapi {
+namespace {
+
+const char* type_name(Type type) {
+    switch (type) {
+    case Type::Object: return "object";
+    case Type::String: return "string";
+    case Type::Integer: return "integer";
+    case Type::Number: return "number";
+    case Type::Boolean: return "boolean";
+    case Type::Array: return "array";
+    case Type::Null: return "null";
+    }
+    return "";
+}
+
+const char* format_name(Format format) {
+    switch (format) {
+    case Format::Int32: return "int32";
+    case Format::Int64: return "int64";
+    case Format::Float: return "float";
+    case Format::Double: return "double";
+    case Format::Byte: return "byte";
+    case Format::Binary: return "binary";
+    case Format::Time: return "time";
+    case Format::Date: return "date";
+    case Format::DateTime: return "date-time";
+    case Format::Duration: return "duration";
+    case Format::Password: return "password";
+    case Format::Uuid: return "uuid";
+    case Format::Email: return "email";
+    case Format::IdnEmail: return "idn-email";
+    case Format::Hostname: return "hostname";
+    case Format::IdnHostname: return "idn-hostname";
+    case Format::Ipv4: return "ipv4";
+    case Format::Ipv6: return "ipv6";
+    case Format::UriTemplate: return "uri-template";
+    case Format::JsonPointer: return "json-pointer";
+    case Format::RelativeJsonPointer: return "relative-json-pointer";
+    case Format::Regex: return "regex";
+    }
+    return "";
+}
+
+template <class T>
+void put(Value& out, const char* key, const std::optional<T>& value) {
+    if (value) out[key] = *value;
+}
+
+void put(Value& out, const char* key, const std::optional<Number>& value) {
+    if (value) out[key] = value->to_value();
+}
+
+void put(Value& out, const char* key, const std::optional<Example>& value) {
+    if (value) out[key] = to_value(*value);
+}
+
+void put_unless_empty(Value& out, const char* key, const std::string& text) {
+    if (!text.empty()) out[key] = text;
+}
+
+void put_examples(Value& out, const std::vector<Example>& examples) {
+    if (examples.empty()) return;
+    Value list = Value::array();
+    for (const auto& example : examples) list.push_back(to_value(example));
+    out["examples"] = std::move(list);
+}
+
+Value schema_list(const std::vector<Schema>& schemas) {
+    Value list = Value::array();
+    for (const auto& schema : schemas) list.push_back(schema.to_value());
+    return list;
+}
+
+Value discriminator_value(const Discriminator& discriminator) {
+    Value out = Value::object();
+    out["propertyName"] = discriminator.property_name;
+    if (!discriminator.mapping.empty()) {
+        auto mapping = discriminator.mapping;
+        std::stable_sort(mapping.begin(), mapping.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        Value map = Value::object();
+        for (const auto& [key, target] : mapping) map[key] = target;
+        out["mapping"] = std::move(map);
+    }
+    return out;
+}
+
+} // namespace
+
+Schema::Schema(Kind kind, std::vector<Type> types) : kind_(kind), types_(std::move(types)) {}
+
+Schema Schema::nullable() && { types_.push_back(Type::Null); return std::move(*this); }
+Schema Schema::any_type() && { types_.clear(); return std::move(*this); }
+Schema Schema::title(std::string text) && { title_ = std::move(text); return std::move(*this); }
+Schema Schema::format(Format format) && { format_ = format_name(format); return std::move(*this); }
+Schema Schema::format(std::string format) && { format_ = std::move(format); return std::move(*this); }
+Schema Schema::description(std::string text) && { description_ = std::move(text); return std::move(*this); }
+Schema Schema::summary(std::string text) && { summary_ = std::move(text); return std::move(*this); }
+Schema Schema::default_value(Example value) && { default_ = std::move(value); return std::move(*this); }
+Schema Schema::enum_values(std::vector<Example> values) && { enum_ = std::move(values); return std::move(*this); }
+Schema Schema::required(std::string name) && { required_.push_back(std::move(name)); return std::move(*this); }
+
+Schema Schema::required(std::initializer_list<const char*> names) && {
+    required_.insert(required_.end(), names.begin(), names.end());
+    return std::move(*this);
+}
+
+Schema Schema::property(std::string name, Schema schema) && {
+    const auto same_name = [&](const auto& entry) { return entry.first == name; };
+    if (auto it = std::find_if(properties_.begin(), properties_.end(), same_name); it != properties_.end())
+        it->second = std::move(schema);
+    else
+        properties_.emplace_back(std::move(name), std::move(schema));
+    return std::move(*this);
+}
+
+Schema Schema::additional_properties(Schema schema) && {
+    additional_properties_ = std::make_shared<const Schema>(std::move(schema));
+    additional_properties_allowed_.reset();
+    return std::move(*this);
+}
+
+Schema Schema::additional_properties(bool allowed) && {
+    additional_properties_.reset();
+    additional_properties_allowed_ = allowed;
+    return std::move(*this);
+}
+
+Schema Schema::property_names(Schema schema) && {
+    property_names_ = std::make_shared<const Schema>(std::move(schema));
+    return std::move(*this);
+}
+
+Schema Schema::deprecated(bool flag) && { deprecated_ = flag; return std::move(*this); }
+Schema Schema::example(Example value) && { example_ = std::move(value); return std::move(*this); }
+Schema Schema::examples(std::vector<Example> values) && { examples_ = std::move(values); return std::move(*this); }
+Schema Schema::write_only(bool flag) && { write_only_ = flag; return std::move(*this); }
+Schema Schema::read_only(bool flag) && { read_only_ = flag; return std::move(*this); }
+Schema Schema::multiple_of(Number value) && { multiple_of_ = value; return std::move(*this); }
+Schema Schema::maximum(Number value) && { maximum_ = value; return std::move(*this); }
+Schema Schema::minimum(Number value) && { minimum_ = value; return std::move(*this); }
+Schema Schema::exclusive_maximum(Number value) && { exclusive_maximum_ = value; return std::move(*this); }
+Schema Schema::exclusive_minimum(Number value) && { exclusive_minimum_ = value; return std::move(*this); }
+Schema Schema::max_length(std::uint64_t value) && { max_length_ = value; return std::move(*this); }
+Schema Schema::min_length(std::uint64_t value) && { min_length_ = value; return std::move(*this); }
+Schema Schema::pattern(std::string regex) && { pattern_ = std::move(regex); return std::move(*this); }
+Schema Schema::max_properties(std::uint64_t value) && { max_properties_ = value; return std::move(*this); }
+Schema Schema::min_properties(std::uint64_t value) && { min_properties_ = value; return std::move(*this); }
+Schema Schema::content_encoding(std::string encoding) && { content_encoding_ = std::move(encoding); return std::move(*this); }
+Schema Schema::content_media_type(std::string media_type) && { content_media_type_ = std::move(media_type); return std::move(*this); }
+Schema Schema::prefix_items(std::vector<Schema> schemas) && { prefix_items_ = std::move(schemas); return std::move(*this); }
+Schema Schema::max_items(std::uint64_t value) && { max_items_ = value; return std::move(*this); }
+Schema Schema::min_items(std::uint64_t value) && { min_items_ = value; return std::move(*this); }
+Schema Schema::unique_items(bool flag) && { unique_items_ = flag; return std::move(*this); }
+Schema Schema::discriminator(Discriminator discriminator) && { discriminator_ = std::move(discriminator); return std::move(*this); }
+
+void Schema::write_type(Value& out) const {
+    if (types_.empty()) return;
+    if (types_.size() == 1) {
+        out["type"] = type_name(types_.front());
+        return;
+    }
+    Value list = Value::array();
+    for (Type type : types_) list.push_back(type_name(type));
+    out["type"] = std::move(list);
+}
+
+Value Schema::to_value() const {
+    switch (kind_) {
+    case Kind::Object: return object_value();
+    case Kind::Array: return array_value();
+    case Kind::OneOf: return composition_value("oneOf");
+    case Kind::AllOf: return composition_value("allOf");
+    case Kind::AnyOf: return composition_value("anyOf");
+    case Kind::Reference: return reference_value();
+    }
+    return Value::object();
+}
+
+// Key order of an object-kind schema.
+Value Schema::object_value() const {
+    Value out = Value::object();
+    write_type(out);
+    put(out, "title", title_);
+    put(out, "format", format_);
+    put(out, "description", description_);
+    put(out, "default", default_);
+    if (enum_) {
+        Value list = Value::array();
+        for (const auto& value : *enum_) list.push_back(openapi::to_value(value));
+        out["enum"] = std::move(list);
+    }
+    if (!required_.empty()) out["required"] = required_;
+    if (!properties_.empty()) {
+        std::vector<const std::pair<std::string, Schema>*> sorted;
+        sorted.reserve(properties_.size());
+        for (const auto& entry : properties_) sorted.push_back(&entry);
+        std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+        Value properties = Value::object();
+        for (const auto* entry : sorted) properties[entry->first] = entry->second.to_value();
+        out["properties"] = std::move(properties);
+    }
+    if (additional_properties_) out["additionalProperties"] = additional_properties_->to_value();
+    put(out, "additionalProperties", additional_properties_allowed_);
+    if (property_names_) out["propertyNames"] = property_names_->to_value();
+    put(out, "deprecated", deprecated_);
+    put(out, "example", example_);
+    put_examples(out, examples_);
+    put(out, "writeOnly", write_only_);
+    put(out, "readOnly", read_only_);
+    put(out, "multipleOf", multiple_of_);
+    put(out, "maximum", maximum_);
+    put(out, "minimum", minimum_);
+    put(out, "exclusiveMaximum", exclusive_maximum_);
+    put(out, "exclusiveMinimum", exclusive_minimum_);
+    put(out, "maxLength", max_length_);
+    put(out, "minLength", min_length_);
+    put(out, "pattern", pattern_);
+    put(out, "maxProperties", max_properties_);
+    put(out, "minProperties", min_properties_);
+    put_unless_empty(out, "contentEncoding", content_encoding_);
+    put_unless_empty(out, "contentMediaType", content_media_type_);
+    return out;
+}
+
+// Key order of an array-kind schema; `type` and `items` are always written.
+Value Schema::array_value() const {
+    Value out = Value::object();
+    write_type(out);
+    put(out, "title", title_);
+    out["items"] = items_ ? items_->to_value() : Value(false);
+    if (!prefix_items_.empty()) out["prefixItems"] = schema_list(prefix_items_);
+    put(out, "description", description_);
+    put(out, "deprecated", deprecated_);
+    put(out, "example", example_);
+    put_examples(out, examples_);
+    put(out, "default", default_);
+    put(out, "maxItems", max_items_);
+    put(out, "minItems", min_items_);
+    if (unique_items_) out["uniqueItems"] = true;
+    put_unless_empty(out, "contentEncoding", content_encoding_);
+    put_unless_empty(out, "contentMediaType", content_media_type_);
+    return out;
+}
+
+// Key order of the oneOf, allOf and anyOf kinds (anyOf has no title).
+Value Schema::composition_value(const char* key) const {
+    Value out = Value::object();
+    out[key] = schema_list(composition_);
+    write_type(out);
+    if (kind_ != Kind::AnyOf) put(out, "title", title_);
+    put(out, "description", description_);
+    put(out, "default", default_);
+    put(out, "example", example_);
+    put_examples(out, examples_);
+    if (discriminator_) out["discriminator"] = discriminator_value(*discriminator_);
+    return out;
+}
+
+Value Schema::reference_value() const {
+    Value out = Value::object();
+    out["$ref"] = "#/components/schemas/" + reference_;
+    if (description_) put_unless_empty(out, "description", *description_);
+    if (summary_) put_unless_empty(out, "summary", *summary_);
+    return out;
+}
+
+Schema object() { return Schema(Schema::Kind::Object, {Type::Object}); }
+Schema string() { return Schema(Schema::Kind::Object, {Type::String}); }
+Schema integer() { return Schema(Schema::Kind::Object, {Type::Integer}); }
+Schema number() { return Schema(Schema::Kind::Object, {Type::Number}); }
+Schema boolean() { return Schema(Schema::Kind::Object, {Type::Boolean}); }
+Schema null() { return Schema(Schema::Kind::Object, {Type::Null}); }
+Schema any_value() { return Schema(Schema::Kind::Object, {}); }
+
+Schema array(Schema items) {
+    Schema schema(Schema::Kind::Array, {Type::Array});
+    schema.items_ = std::make_shared<const Schema>(std::move(items));
+    return schema;
+}
+
+Schema array_without_items() { return Schema(Schema::Kind::Array, {Type::Array}); }
+
+Schema one_of(std::vector<Schema> schemas) {
+    Schema schema(Schema::Kind::OneOf, {});
+    schema.composition_ = std::move(schemas);
+    return schema;
+}
+
+Schema all_of(std::vector<Schema> schemas) {
+    Schema schema(Schema::Kind::AllOf, {});
+    schema.composition_ = std::move(schemas);
+    return schema;
+}
+
+Schema any_of(std::vector<Schema> schemas) {
+    Schema schema(Schema::Kind::AnyOf, {});
+    schema.composition_ = std::move(schemas);
+    return schema;
+}
+
+Schema ref(std::string component) {
+    Schema schema(Schema::Kind::Reference, {});
+    schema.reference_ = std::move(component);
+    return schema;
+}
+
+Schema nullable_ref(std::string component, std::optional<std::string> description) {
+    Schema target = ref(std::move(component));
+    if (description) target = std::move(target).description(std::move(*description));
+    return one_of({null(), std::move(target)});
+}
+
+} // namespace openapi

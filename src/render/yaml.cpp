@@ -1,0 +1,187 @@
+#include <yaml.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+
+#include "render/render.hpp"
+
+namespace render {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_hex_digit(char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool is_octal_digit(char c) { return c >= '0' && c <= '7'; }
+bool is_binary_digit(char c) { return c == '0' || c == '1'; }
+
+// Consumes a run of characters accepted by `accept`; returns how many.
+template <class Accept>
+std::size_t skip(std::string_view& text, Accept accept) {
+    std::size_t count = 0;
+    while (count < text.size() && accept(text[count])) ++count;
+    text.remove_prefix(count);
+    return count;
+}
+
+bool skip_sign(std::string_view& text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        text.remove_prefix(1);
+        return true;
+    }
+    return false;
+}
+
+bool is_prefixed_integer(std::string_view text) {
+    skip_sign(text);
+    if (text.size() < 3 || text[0] != '0') return false;
+    const char prefix = text[1];
+    text.remove_prefix(2);
+    if (prefix == 'x') return skip(text, is_hex_digit) > 0 && text.empty();
+    if (prefix == 'o') return skip(text, is_octal_digit) > 0 && text.empty();
+    if (prefix == 'b') return skip(text, is_binary_digit) > 0 && text.empty();
+    return false;
+}
+
+// [+-]? ( .digits | digits ( . digits? )? ) ( [eE] [+-]? digits )?, which
+// covers decimal integers too.
+bool is_decimal_number(std::string_view text) {
+    skip_sign(text);
+    std::size_t digits = skip(text, is_digit);
+    if (!text.empty() && text.front() == '.') {
+        text.remove_prefix(1);
+        digits += skip(text, is_digit);
+    }
+    if (digits == 0) return false;
+    if (!text.empty() && (text.front() == 'e' || text.front() == 'E')) {
+        text.remove_prefix(1);
+        skip_sign(text);
+        if (skip(text, is_digit) == 0) return false;
+    }
+    return text.empty();
+}
+
+bool is_special_float(std::string_view text) {
+    if (text == ".nan" || text == ".NaN" || text == ".NAN") return true;
+    skip_sign(text);
+    return text == ".inf" || text == ".Inf" || text == ".INF";
+}
+
+class Emitter {
+public:
+    Emitter() {
+        if (!yaml_emitter_initialize(&emitter_)) throw std::runtime_error("cannot initialise the YAML emitter");
+        yaml_emitter_set_output(&emitter_, &Emitter::append, &text_);
+        yaml_emitter_set_unicode(&emitter_, 1);
+        yaml_emitter_set_width(&emitter_, -1);
+        yaml_emitter_set_indent(&emitter_, 2);
+    }
+    ~Emitter() { yaml_emitter_delete(&emitter_); }
+    Emitter(const Emitter&) = delete;
+    Emitter& operator=(const Emitter&) = delete;
+
+    std::string document(const Tree& tree) {
+        yaml_event_t event;
+        yaml_stream_start_event_initialize(&event, YAML_UTF8_ENCODING);
+        emit(event);
+        yaml_document_start_event_initialize(&event, nullptr, nullptr, nullptr, /*implicit=*/1);
+        emit(event);
+        node(tree);
+        yaml_document_end_event_initialize(&event, /*implicit=*/1);
+        emit(event);
+        yaml_stream_end_event_initialize(&event);
+        emit(event);
+        // After a literal block that keeps its trailing line breaks, libyaml
+        // closes the stream with a document end marker even though the end is
+        // implicit; the document never ends so.
+        constexpr std::string_view marker = "...\n";
+        if (text_.size() > marker.size() && std::string_view(text_).ends_with(marker) &&
+            text_[text_.size() - marker.size() - 1] == '\n')
+            text_.resize(text_.size() - marker.size());
+        return std::move(text_);
+    }
+
+private:
+    static int append(void* data, unsigned char* buffer, size_t size) {
+        static_cast<std::string*>(data)->append(reinterpret_cast<const char*>(buffer), size);
+        return 1;
+    }
+
+    void emit(yaml_event_t& event) {
+        if (!yaml_emitter_emit(&emitter_, &event))
+            throw std::runtime_error(emitter_.problem ? emitter_.problem : "the YAML emitter failed");
+    }
+
+    void node(const Tree& value) {
+        yaml_event_t event;
+        switch (value.type()) {
+        case Tree::value_t::object:
+            yaml_mapping_start_event_initialize(&event, nullptr, nullptr, 1, YAML_BLOCK_MAPPING_STYLE);
+            emit(event);
+            for (const auto& [key, member] : value.items()) {
+                text(key);
+                node(member);
+            }
+            yaml_mapping_end_event_initialize(&event);
+            emit(event);
+            return;
+        case Tree::value_t::array:
+            yaml_sequence_start_event_initialize(&event, nullptr, nullptr, 1, YAML_BLOCK_SEQUENCE_STYLE);
+            emit(event);
+            for (const auto& element : value) node(element);
+            yaml_sequence_end_event_initialize(&event);
+            emit(event);
+            return;
+        case Tree::value_t::string: text(value.get_ref<const std::string&>()); return;
+        case Tree::value_t::number_float: {
+            const double number = value.get<double>();
+            if (std::isnan(number)) return plain(".nan");
+            if (std::isinf(number)) return plain(number > 0 ? ".inf" : "-.inf");
+            return plain(value.dump());
+        }
+        case Tree::value_t::number_integer:
+        case Tree::value_t::number_unsigned:
+        case Tree::value_t::boolean:
+        case Tree::value_t::null: return plain(value.dump());
+        case Tree::value_t::binary:
+        case Tree::value_t::discarded: break;
+        }
+        throw std::runtime_error("the tree holds a value that has no YAML form");
+    }
+
+    // Our only choice is the style of a text; the emitter decides the rest.
+    void text(const std::string& value) {
+        yaml_scalar_style_t style = YAML_ANY_SCALAR_STYLE;
+        if (value.find('\n') != std::string::npos)
+            style = YAML_LITERAL_SCALAR_STYLE;
+        else if (resolves_to_non_string(value))
+            style = YAML_SINGLE_QUOTED_SCALAR_STYLE;
+        scalar(value, style);
+    }
+
+    void plain(const std::string& value) { scalar(value, YAML_PLAIN_SCALAR_STYLE); }
+
+    void scalar(const std::string& value, yaml_scalar_style_t style) {
+        yaml_event_t event;
+        const auto* bytes = reinterpret_cast<const yaml_char_t*>(value.data());
+        if (!yaml_scalar_event_initialize(&event, nullptr, nullptr, bytes, static_cast<int>(value.size()), 1, 1,
+                                          style))
+            throw std::runtime_error("a text is not valid UTF-8");
+        emit(event);
+    }
+
+    yaml_emitter_t emitter_{};
+    std::string text_;
+};
+
+} // namespace
+
+bool resolves_to_non_string(std::string_view text) {
+    if (text.empty() || text == "~") return true;
+    for (std::string_view word : {"null", "Null", "NULL", "true", "True", "TRUE", "false", "False", "FALSE"})
+        if (text == word) return true;
+    return is_decimal_number(text) || is_prefixed_integer(text) || is_special_float(text);
+}
+
+std::string yaml(const Tree& tree) { return Emitter().document(tree); }
+
+} // namespace render

@@ -4,6 +4,17 @@
 
 #include "developer_api/health.hpp"
 #include "developer_api/shared_responses.hpp"
+// speech and voice
+
+// chat
+
+// account and generation
+
+// embeddings and video
+
+// game services
+
+// compatibility endpoints
 
 using namespace openapi;
 
@@ -110,6 +121,17 @@ struct Route {
 // Every operation of the API: where it lives and under which tag.
 const Route routes[] = {
     {Method::Get, "/health", "System", health},
+    // speech and voice
+
+    // chat
+
+    // account and generation
+
+    // embeddings and video
+
+    // game services
+
+    // compatibility endpoints
 };
 
 struct SchemaComponent {
@@ -119,6 +141,17 @@ struct SchemaComponent {
 
 const SchemaComponent schema_components[] = {
     {"RequestError", request_error_schema},
+    // speech and voice
+
+    // chat
+
+    // account and generation
+
+    // embeddings and video
+
+    // game services
+
+    // compatibility endpoints
 };
 
 struct ResponseComponent {
@@ -130,6 +163,17 @@ const ResponseComponent response_components[] = {
     {"Health", health_response},
     {"RequestError", request_error_response},
     {"EmptyResponse", empty_response},
+    // speech and voice
+
+    // chat
+
+    // account and generation
+
+    // embeddings and video
+
+    // game services
+
+    // compatibility endpoints
 };
 
 const Tag declared_tags[] = {

@@ -1,1 +1,148 @@
 #include <gtest/gtest.h>
+
+#include "openapi/document.hpp"
+
+namespace {
+
+using namespace openapi;
+
+std::vector<std::string> keys_of(const Value& value) {
+    std::vector<std::string> keys;
+    for (const auto& [key, member] : value.items()) keys.push_back(key);
+    return keys;
+}
+
+Operation operation_named(const char* id) {
+    return Operation{.operation_id = id, .responses = {{"200", Response{}}}};
+}
+
+TEST(ObjectKeyOrder, OperationParameterAndRequestBody) {
+    const Operation operation{
+        .tags = std::vector<std::string>{"TTS"},
+        .summary = "s",
+        .description = "d",
+        .operation_id = "id",
+        .parameters = std::vector<Parameter>{Parameter{
+            .name = "job_id",
+            .in = ParameterLocation::Path,
+            .description = "Job",
+            .required = true,
+            .deprecated = false,
+            .schema = string(),
+            .style = ParameterStyle::Simple,
+            .explode = false,
+            .allow_reserved = false,
+            .example = Example("abc"),
+        }},
+        .request_body = RequestBody{.description = "b", .content = {{"text/plain", MediaType{}}}, .required = true},
+        .responses = {{"200", Response{}}},
+        .deprecated = true,
+    };
+    const Value value = to_value(operation);
+    EXPECT_EQ(keys_of(value), (std::vector<std::string>{"tags", "summary", "description", "operationId", "parameters",
+                                                        "requestBody", "responses", "deprecated"}));
+    EXPECT_EQ(keys_of(value["parameters"][0]),
+              (std::vector<std::string>{"name", "in", "description", "required", "deprecated", "schema", "style",
+                                        "explode", "allowReserved", "example"}));
+    EXPECT_EQ(value["parameters"][0]["in"], "path");
+    EXPECT_EQ(keys_of(value["requestBody"]), (std::vector<std::string>{"description", "content", "required"}));
+}
+
+TEST(ObjectKeyOrder, LeftOutWhenAbsentOrEmpty) {
+    const struct {
+        const char* what;
+        Value value;
+        const char* json;
+    } cases[] = {
+        {"operation with responses only", to_value(Operation{}), R"({"responses":{}})"},
+        {"parameter writes required even when false", to_value(Parameter{.name = "q"}),
+         R"({"name":"q","in":"query","required":false})"},
+        {"response with an empty description", to_value(Response{}), R"({"description":""})"},
+        {"named example with only a value", to_value(NamedExample{.value = Example{{"b", 1}, {"a", 2}}}),
+         R"({"value":{"a":2,"b":1}})"},
+        {"named example with texts", to_value(NamedExample{.summary = "s", .description = "d", .external_value = "u"}),
+         R"({"summary":"s","description":"d","externalValue":"u"})"},
+        {"empty media type", to_value(MediaType{}), "{}"},
+        {"media type", to_value(MediaType{.schema = string(), .example = Example("x")}),
+         R"({"schema":{"type":"string"},"example":"x"})"},
+        {"header", to_value(Header{.schema = string(), .description = "h"}), R"({"schema":{"type":"string"},"description":"h"})"},
+        {"request body writes content even when empty", to_value(RequestBody{}), R"({"content":{}})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value.dump(), c.json) << c.what;
+}
+
+TEST(MapOrder, RequestContentSortedResponseContentInInsertionOrder) {
+    const RequestBody body{.content = {{"text/plain", MediaType{}}, {"application/json", MediaType{}}}};
+    EXPECT_EQ(keys_of(to_value(body)["content"]), (std::vector<std::string>{"application/json", "text/plain"}));
+
+    const Response response{.headers = {{"X-b", Header{.schema = string()}}, {"X-a", Header{.schema = string()}}},
+                            .content = {{"text/plain", MediaType{}}, {"application/json", MediaType{}}}};
+    const Value value = to_value(response);
+    EXPECT_EQ(keys_of(value), (std::vector<std::string>{"description", "headers", "content"}));
+    EXPECT_EQ(keys_of(value["headers"]), (std::vector<std::string>{"X-a", "X-b"}));
+    EXPECT_EQ(keys_of(value["content"]), (std::vector<std::string>{"text/plain", "application/json"}));
+}
+
+TEST(MapOrder, StatusCodesAndNamedExamplesInByteOrder) {
+    Operation operation;
+    for (const char* status : {"500", "409", "200", "404", "401", "400"}) operation.responses.emplace(status, Response{});
+    EXPECT_EQ(keys_of(to_value(operation)["responses"]),
+              (std::vector<std::string>{"200", "400", "401", "404", "409", "500"}));
+
+    const MediaType media{.examples = {{"3_tool_call", {}}, {"1_text", {}}, {"2_image", {}}}};
+    EXPECT_EQ(keys_of(to_value(media)["examples"]), (std::vector<std::string>{"1_text", "2_image", "3_tool_call"}));
+}
+
+TEST(PathItems, MethodsInFixedOrderAndFirstOperationStays) {
+    Document document;
+    PathItem post;
+    post.add(Method::Post, operation_named("set_volume"));
+    PathItem get;
+    get.add(Method::Get, operation_named("get_volume"));
+    PathItem second_get;
+    second_get.add(Method::Get, operation_named("dropped"));
+    document.add_path("/tts/volume", std::move(post));
+    document.add_path("/tts/volume", std::move(get));
+    document.add_path("/tts/volume", std::move(second_get));
+    document.add_path("/health", PathItem{});
+
+    const Value value = document.to_value();
+    EXPECT_EQ(keys_of(value["paths"]), (std::vector<std::string>{"/health", "/tts/volume"}));
+    const Value& item = value["paths"]["/tts/volume"];
+    EXPECT_EQ(keys_of(item), (std::vector<std::string>{"get", "post"}));
+    EXPECT_EQ(item["get"]["operationId"], "get_volume");
+    EXPECT_EQ(value["paths"]["/health"].dump(), "{}");
+}
+
+TEST(PathItems, AllEightMethodsInOrder) {
+    PathItem item;
+    for (Method method : {Method::Trace, Method::Patch, Method::Head, Method::Options, Method::Delete, Method::Post,
+                          Method::Put, Method::Get})
+        item.add(method, Operation{});
+    EXPECT_EQ(keys_of(item.to_value()),
+              (std::vector<std::string>{"get", "put", "post", "delete", "options", "head", "patch", "trace"}));
+}
+
+TEST(DocumentRoot, KeyOrderRegistriesAndReplacement) {
+    Document document;
+    document.info = Info{.title = "T", .license = License{}, .version = "1"};
+    document.add_response("Zed", Response{});
+    document.add_schema("b", string());
+    document.add_schema("a", string());
+    document.add_schema("b", integer());  // registering again replaces
+    document.tags.emplace({Tag{.name = "System"}});
+
+    const Value value = document.to_value();
+    EXPECT_EQ(keys_of(value), (std::vector<std::string>{"openapi", "info", "paths", "components", "tags"}));
+    EXPECT_EQ(value["info"].dump(), R"({"title":"T","license":{"name":""},"version":"1"})");
+    EXPECT_EQ(value["paths"].dump(), "{}");
+    EXPECT_EQ(value["components"].dump(),
+              R"({"schemas":{"a":{"type":"string"},"b":{"type":"integer"}},"responses":{"Zed":{"description":""}}})");
+    EXPECT_EQ(value["tags"].dump(), R"([{"name":"System"}])");
+}
+
+TEST(DocumentRoot, MinimalDocumentWritesOnlyAlwaysKeys) {
+    EXPECT_EQ(Document{}.to_value().dump(), R"({"openapi":"3.1.0","info":{"title":"","version":""},"paths":{}})");
+}
+
+} // namespace

@@ -15,6 +15,8 @@
 // game services
 
 // compatibility endpoints
+#include "developer_api/eleven.hpp"
+#include "developer_api/whisper.hpp"
 
 using namespace openapi;
 
@@ -132,6 +134,19 @@ const Route routes[] = {
     // game services
 
     // compatibility endpoints
+    {Method::Post, "/stt/whisper/audio/transcriptions", "Alternative API format", audio_transcriptions},
+    {Method::Post, "/stt/whisper/audio/translations", "Alternative API format", audio_translations},
+    {Method::Get, "/stt/whisper/models", "Alternative API format", get_whisper_models},
+    {Method::Get, "/stt/whisper/models/{model}", "Alternative API format", get_model_by_id},
+    {Method::Get, "/tts/eleven/models", "Alternative API format", get_models},
+    {Method::Post, "/tts/eleven/text-to-speech/{voice_id}", "Alternative API format", text_to_speech},
+    {Method::Post, "/tts/eleven/text-to-speech/{voice_id}/stream", "Alternative API format", text_to_speech_stream},
+    {Method::Get, "/tts/eleven/user", "Alternative API format", get_user},
+    {Method::Get, "/tts/eleven/user/subscription", "Alternative API format", get_user_subscription},
+    {Method::Get, "/tts/eleven/voices", "Alternative API format", get_voices},
+    {Method::Get, "/tts/eleven/voices/settings/default", "Alternative API format", get_voices_settings_default},
+    {Method::Get, "/tts/eleven/voices/{voice_id}", "Alternative API format", get_voice_by_id},
+    {Method::Get, "/tts/eleven/voices/{voice_id}/settings", "Alternative API format", get_voice_settings},
 };
 
 struct SchemaComponent {
@@ -152,6 +167,25 @@ const SchemaComponent schema_components[] = {
     // game services
 
     // compatibility endpoints
+    {"ElevenLabsVoiceSettings", eleven_labs_voice_settings_schema},
+    {"ElevenLabsVoice", eleven_labs_voice_schema},
+    {"VoicesResponse", voices_response_schema},
+    {"ModelLanguage", model_language_schema},
+    {"ElevenLabsModel", eleven_labs_model_schema},
+    {"UserSubscription", user_subscription_schema},
+    {"UserInfoResponse", user_info_response_schema},
+    {"SubscriptionResponse", subscription_response_schema},
+    {"ElevenLabsTtsRequest", eleven_labs_tts_request_schema},
+    {"ElevenLabsError", eleven_labs_error_schema},
+    {"ElevenLabsErrorDetail", eleven_labs_error_detail_schema},
+    {"WhisperTranscriptionResponse", whisper_transcription_response_schema},
+    {"WhisperVerboseResponse", whisper_verbose_response_schema},
+    {"WhisperSegment", whisper_segment_schema},
+    {"WhisperWord", whisper_word_schema},
+    {"OpenAiModelList", open_ai_model_list_schema},
+    {"OpenAiModel", open_ai_model_schema},
+    {"OpenAiError", open_ai_error_schema},
+    {"OpenAiErrorDetail", open_ai_error_detail_schema},
 };
 
 struct ResponseComponent {

@@ -1,0 +1,254 @@
+#include "developer_api/eleven.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "developer_api/shared_responses.hpp"
+
+using namespace openapi;
+
+namespace developer_api {
+namespace {
+
+Schema float_number() { return number().format(Format::Float); }
+Schema int64_integer() { return integer().format(Format::Int64); }
+
+Response json_response(std::string description, Schema schema) {
+    return Response{.description = std::move(description), .content = json_content(std::move(schema))};
+}
+
+// The one error entry of this area: an ElevenLabs-style error object.
+Response eleven_labs_error_response() { return json_response("Internal server error", ref("ElevenLabsError")); }
+
+Parameter voice_id_parameter(std::string description) {
+    return Parameter{
+        .name = "voice_id",
+        .in = ParameterLocation::Path,
+        .description = std::move(description),
+        .required = true,
+        .schema = string(),
+    };
+}
+
+Parameter optional_query_parameter(std::string name, Schema schema) {
+    return Parameter{.name = std::move(name), .in = ParameterLocation::Query, .schema = std::move(schema)};
+}
+
+// The voice and the query options both synthesis operations take.
+std::vector<Parameter> speech_parameters() {
+    return {
+        voice_id_parameter("The voice ID to use for synthesis"),
+        optional_query_parameter("output_format", string().nullable()),
+        optional_query_parameter("optimize_streaming_latency", string().nullable()),
+        optional_query_parameter("enable_logging", boolean().nullable()),
+    };
+}
+
+RequestBody speech_request_body() {
+    RequestBody body = json_request_body(ref("ElevenLabsTtsRequest"));
+    body.description = "Text to speech request";
+    return body;
+}
+
+// Raw audio: the media type declares no schema.
+Response audio_response(std::string description) {
+    return Response{.description = std::move(description), .content = {{"application/octet-stream", MediaType{}}}};
+}
+
+} // namespace
+
+Schema eleven_labs_voice_settings_schema() {
+    // None of the settings is nullable, yet the client may leave any of them out.
+    return object()
+        .property("stability", float_number())
+        .property("similarity_boost", float_number())
+        .property("style", float_number())
+        .property("use_speaker_boost", boolean())
+        .property("speed", float_number());
+}
+
+Schema eleven_labs_voice_schema() {
+    return object()
+        .required({"voice_id", "name", "category", "labels", "high_quality_base_model_ids", "verified_languages",
+                   "is_owner", "is_legacy", "is_mixed", "created_at_unix"})
+        .property("voice_id", string())
+        .property("name", string())
+        .property("category", string())
+        .property("description", string().nullable())
+        .property("labels", object().additional_properties(string()).property_names(string()))
+        .property("preview_url", string().nullable())
+        .property("samples", any_value())
+        .property("fine_tuning", any_value())
+        .property("settings", nullable_ref("ElevenLabsVoiceSettings"))
+        .property("sharing", any_value())
+        .property("high_quality_base_model_ids", array(string()))
+        .property("verified_languages", array(any_value()))
+        .property("permission_on_resource", any_value())
+        .property("is_owner", boolean())
+        .property("is_legacy", boolean())
+        .property("is_mixed", boolean())
+        .property("created_at_unix", int64_integer());
+}
+
+Schema voices_response_schema() {
+    return object()
+        .required({"voices", "has_more", "total_count"})
+        .property("voices", array(ref("ElevenLabsVoice")))
+        .property("has_more", boolean())
+        .property("total_count", integer().minimum(0));
+}
+
+Schema model_language_schema() {
+    return object().required({"language_id", "name"}).property("language_id", string()).property("name", string());
+}
+
+Schema eleven_labs_model_schema() {
+    return object()
+        .required({"model_id", "name", "can_do_text_to_speech", "can_be_finetuned", "can_do_voice_conversion",
+                   "can_use_style", "can_use_speaker_boost", "serves_pro_voices", "token_cost_factor", "description",
+                   "languages"})
+        .property("model_id", string())
+        .property("name", string())
+        .property("can_do_text_to_speech", boolean())
+        .property("can_be_finetuned", boolean())
+        .property("can_do_voice_conversion", boolean())
+        .property("can_use_style", boolean())
+        .property("can_use_speaker_boost", boolean())
+        .property("serves_pro_voices", boolean())
+        .property("token_cost_factor", float_number())
+        .property("description", string())
+        .property("languages", array(ref("ModelLanguage")));
+}
+
+Schema user_subscription_schema() {
+    return object()
+        .required({"tier", "character_count", "character_limit", "status"})
+        .property("tier", string())
+        .property("character_count", int64_integer())
+        .property("character_limit", int64_integer())
+        .property("status", string());
+}
+
+Schema user_info_response_schema() {
+    return object()
+        .required({"user_id", "is_new_user", "subscription", "xi_api_key_preview"})
+        .property("user_id", string())
+        .property("is_new_user", boolean())
+        .property("subscription", ref("UserSubscription"))
+        .property("xi_api_key_preview", string());
+}
+
+Schema subscription_response_schema() {
+    return object()
+        .required({"tier", "character_count", "character_limit", "voice_limit", "status"})
+        .property("tier", string())
+        .property("character_count", int64_integer())
+        .property("character_limit", int64_integer())
+        .property("voice_limit", int64_integer())
+        .property("status", string())
+        .property("next_invoice", any_value());
+}
+
+Schema eleven_labs_tts_request_schema() {
+    return object()
+        .required("text")
+        .property("text", string())
+        .property("model_id", string().nullable())
+        .property("language_code", string().nullable())
+        .property("voice_settings", nullable_ref("ElevenLabsVoiceSettings"))
+        .property("seed", int64_integer().nullable())
+        .property("previous_text", string().nullable())
+        .property("next_text", string().nullable())
+        .property("previous_request_ids", array(string()).nullable())
+        .property("next_request_ids", array(string()).nullable())
+        .property("apply_text_normalization", string().nullable())
+        .property("output_format", string().nullable());
+}
+
+Schema eleven_labs_error_schema() {
+    return object().required("detail").property("detail", ref("ElevenLabsErrorDetail"));
+}
+
+Schema eleven_labs_error_detail_schema() {
+    return object()
+        .required({"type", "code", "message", "status", "request_id"})
+        .property("type", string())
+        .property("code", string())
+        .property("message", string())
+        .property("status", string())
+        .property("request_id", string());
+}
+
+Operation get_models() {
+    return Operation{
+        .operation_id = "get_models",
+        .responses = {{"200", json_response("Available TTS models", array(ref("ElevenLabsModel")))}},
+    };
+}
+
+Operation text_to_speech() {
+    return Operation{
+        .operation_id = "text_to_speech",
+        .parameters = speech_parameters(),
+        .request_body = speech_request_body(),
+        .responses = {{"200", audio_response("Audio bytes")}, {"500", eleven_labs_error_response()}},
+    };
+}
+
+Operation text_to_speech_stream() {
+    return Operation{
+        .operation_id = "text_to_speech_stream",
+        .parameters = speech_parameters(),
+        .request_body = speech_request_body(),
+        .responses = {{"200", audio_response("Streamed audio bytes")}, {"500", eleven_labs_error_response()}},
+    };
+}
+
+Operation get_user() {
+    return Operation{
+        .operation_id = "get_user",
+        .responses = {{"200", json_response("Current user info", ref("UserInfoResponse"))}},
+    };
+}
+
+Operation get_user_subscription() {
+    return Operation{
+        .operation_id = "get_user_subscription",
+        .responses = {{"200", json_response("Current user subscription", ref("SubscriptionResponse"))}},
+    };
+}
+
+Operation get_voices() {
+    return Operation{
+        .operation_id = "get_voices",
+        .responses = {{"200", json_response("List of available voices", ref("VoicesResponse"))},
+                      {"500", eleven_labs_error_response()}},
+    };
+}
+
+Operation get_voices_settings_default() {
+    return Operation{
+        .operation_id = "get_voices_settings_default",
+        .responses = {{"200", json_response("Default voice settings", ref("ElevenLabsVoiceSettings"))}},
+    };
+}
+
+Operation get_voice_by_id() {
+    return Operation{
+        .operation_id = "get_voice_by_id",
+        .parameters = std::vector<Parameter>{voice_id_parameter("The voice ID to retrieve")},
+        .responses = {{"200", json_response("Voice details", ref("ElevenLabsVoice"))},
+                      {"500", eleven_labs_error_response()}},
+    };
+}
+
+Operation get_voice_settings() {
+    return Operation{
+        .operation_id = "get_voice_settings",
+        .parameters = std::vector<Parameter>{voice_id_parameter("The voice ID")},
+        .responses = {{"200", json_response("Voice settings", ref("ElevenLabsVoiceSettings"))}},
+    };
+}
+
+} // namespace developer_api

@@ -1,0 +1,136 @@
+#include "developer_api/whisper.hpp"
+
+#include <string>
+#include <utility>
+
+#include "developer_api/shared_responses.hpp"
+
+using namespace openapi;
+
+namespace developer_api {
+namespace {
+
+Schema double_number() { return number().format(Format::Double); }
+Schema int64_integer() { return integer().format(Format::Int64); }
+
+// Every error of this area answers with an OpenAI-style error object.
+Response open_ai_error_response(std::string description) {
+    return Response{.description = std::move(description), .content = json_content(ref("OpenAiError"))};
+}
+
+} // namespace
+
+Schema open_ai_model_list_schema() {
+    return object()
+        .required({"object", "data"})
+        .property("object", string())
+        .property("data", array(ref("OpenAiModel")));
+}
+
+Schema open_ai_model_schema() {
+    return object()
+        .required({"id", "object", "created", "owned_by"})
+        .property("id", string())
+        .property("object", string())
+        .property("created", int64_integer())
+        .property("owned_by", string());
+}
+
+Schema open_ai_error_schema() { return object().required("error").property("error", ref("OpenAiErrorDetail")); }
+
+Schema open_ai_error_detail_schema() {
+    return object()
+        .required({"message", "type"})
+        .property("message", string())
+        .property("type", string())
+        .property("param", string().nullable())
+        .property("code", string().nullable());
+}
+
+Schema whisper_transcription_response_schema() { return object().required("text").property("text", string()); }
+
+Schema whisper_verbose_response_schema() {
+    return object()
+        .required({"task", "language", "duration", "text", "segments"})
+        .property("task", string())
+        .property("language", string())
+        .property("duration", double_number())
+        .property("text", string())
+        .property("segments", array(ref("WhisperSegment")))
+        .property("words", array(ref("WhisperWord")).nullable());
+}
+
+Schema whisper_segment_schema() {
+    return object()
+        .required({"id", "seek", "start", "end", "text", "tokens", "temperature", "avg_logprob",
+                   "compression_ratio", "no_speech_prob"})
+        .property("id", int64_integer())
+        .property("seek", int64_integer())
+        .property("start", double_number())
+        .property("end", double_number())
+        .property("text", string())
+        .property("tokens", array(int64_integer()))
+        .property("temperature", double_number())
+        .property("avg_logprob", double_number())
+        .property("compression_ratio", double_number())
+        .property("no_speech_prob", double_number());
+}
+
+Schema whisper_word_schema() {
+    return object()
+        .required({"word", "start", "end"})
+        .property("word", string())
+        .property("start", double_number())
+        .property("end", double_number());
+}
+
+Operation get_whisper_models() {
+    return Operation{
+        .operation_id = "get_whisper_models",
+        .responses = {{"200", Response{.description = "List of available STT models",
+                                       .content = json_content(ref("OpenAiModelList"))}}},
+    };
+}
+
+Operation get_model_by_id() {
+    return Operation{
+        .operation_id = "get_model_by_id",
+        .parameters = std::vector<Parameter>{{
+            .name = "model",
+            .in = ParameterLocation::Path,
+            .description = "The model ID to retrieve",
+            .required = true,
+            .schema = string(),
+        }},
+        .responses = {{"200", Response{.description = "Model details", .content = json_content(ref("OpenAiModel"))}},
+                      {"404", open_ai_error_response("Model not found")}},
+    };
+}
+
+Operation audio_translations() {
+    return Operation{
+        .operation_id = "audio_translations",
+        .responses = {{"501", open_ai_error_response("Not supported")}},
+    };
+}
+
+Operation audio_transcriptions() {
+    return Operation{
+        .operation_id = "audio_transcriptions",
+        // The form fields are named only in the description; the body declares no schema and is not required.
+        .request_body = RequestBody{
+            .description = "Audio file with transcription parameters. Fields: file (required), model, language, "
+                           "response_format, timestamp_granularities[]",
+            .content = {{"multipart/form-data", MediaType{}}},
+        },
+        .responses = {{"200", Response{.description = "Transcription result (format depends on response_format "
+                                                      "parameter)",
+                                       .content = json_content(ref("WhisperTranscriptionResponse"))}},
+                      {"400", open_ai_error_response("Invalid request")},
+                      {"402", open_ai_error_response("Insufficient credits")},
+                      {"413", open_ai_error_response("File too large")},
+                      {"500", open_ai_error_response("Internal server error")}},
+    };
+}
+
+} // namespace developer_api

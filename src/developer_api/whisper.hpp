@@ -1,0 +1,23 @@
+#pragma once
+
+#include "openapi/document.hpp"
+
+// The OpenAI-compatible audio and model endpoints (Whisper speech to text).
+namespace developer_api {
+
+openapi::Schema open_ai_model_list_schema();
+openapi::Schema open_ai_model_schema();
+openapi::Schema open_ai_error_schema();
+openapi::Schema open_ai_error_detail_schema();
+openapi::Schema whisper_transcription_response_schema();
+openapi::Schema whisper_verbose_response_schema();
+openapi::Schema whisper_segment_schema();
+openapi::Schema whisper_word_schema();
+
+// GET /stt/whisper/models; the ElevenLabs model list owns the id `get_models`.
+openapi::Operation get_whisper_models();
+openapi::Operation get_model_by_id();
+openapi::Operation audio_translations();
+openapi::Operation audio_transcriptions();
+
+} // namespace developer_api

@@ -11,6 +11,8 @@
 // account and generation
 
 // embeddings and video
+#include "developer_api/embeddings.hpp"
+#include "developer_api/video.hpp"
 
 // game services
 
@@ -130,6 +132,10 @@ const Route routes[] = {
     // account and generation
 
     // embeddings and video
+    {Method::Post, "/embeddings", "Embeddings", embeddings},
+    {Method::Post, "/video/generate", "Video", video_generate},
+    {Method::Post, "/video/generate_from_image", "Video", video_generate_from_image},
+    {Method::Get, "/video/job/{job_id}", "Video", video_get_job},
 
     // game services
 
@@ -163,6 +169,19 @@ const SchemaComponent schema_components[] = {
     // account and generation
 
     // embeddings and video
+    {"EmbeddingInput", embedding_input_schema},
+    {"EmbeddingEncodingFormat", embedding_encoding_format_schema},
+    {"EmbeddingModel", embedding_model_schema},
+    {"EmbeddingRequest", embedding_request_schema},
+    {"EmbeddingVector", embedding_vector_schema},
+    {"EmbeddingItem", embedding_item_schema},
+    {"EmbeddingUsage", embedding_usage_schema},
+    {"EmbeddingData", embedding_data_schema},
+    {"VideoGenerateFromImageRequest", video_generate_from_image_request_schema},
+    {"VideoGenerateFromImageData", video_generate_from_image_data_schema},
+    {"VideoGenerateRequest", video_generate_request_schema},
+    {"VideoGenerateData", video_generate_data_schema},
+    {"VideoJobData", video_job_data_schema},
 
     // game services
 
@@ -204,6 +223,10 @@ const ResponseComponent response_components[] = {
     // account and generation
 
     // embeddings and video
+    {"EmbeddingData", embedding_data_response},
+    {"VideoGenerateFromImageData", video_generate_from_image_data_response},
+    {"VideoGenerateData", video_generate_data_response},
+    {"VideoJobData", video_job_data_response},
 
     // game services
 

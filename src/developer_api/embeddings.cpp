@@ -1,0 +1,221 @@
+#include "developer_api/embeddings.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "developer_api/shared_responses.hpp"
+
+using namespace openapi;
+
+namespace developer_api {
+namespace {
+
+// The embedding request as the API reads it, for the named request examples.
+enum class EmbeddingModel { TextEmbedding3Small, TextEmbedding3Large };
+enum class EmbeddingEncodingFormat { Float, Base64 };
+
+NLOHMANN_JSON_SERIALIZE_ENUM(EmbeddingModel, {
+    {EmbeddingModel::TextEmbedding3Small, "text-embedding-3-small"},
+    {EmbeddingModel::TextEmbedding3Large, "text-embedding-3-large"},
+})
+
+NLOHMANN_JSON_SERIALIZE_ENUM(EmbeddingEncodingFormat, {
+    {EmbeddingEncodingFormat::Float, "float"},
+    {EmbeddingEncodingFormat::Base64, "base64"},
+})
+
+struct EmbeddingRequest {
+    // One text or a list of texts, written bare (no tag or wrapper).
+    std::variant<std::string, std::vector<std::string>> input{};
+    std::optional<EmbeddingModel> model{};
+    std::optional<std::uint32_t> dimensions{};
+    std::optional<EmbeddingEncodingFormat> encoding_format{};
+};
+
+template <class T>
+Example or_null(const std::optional<T>& field) {
+    return field ? Example(*field) : Example(nullptr);
+}
+
+// Every field is written, an empty one as null, as the API's request format does.
+void to_json(Example& out, const EmbeddingRequest& request) {
+    out = Example::object();
+    out["input"] = std::visit([](const auto& input) { return Example(input); }, request.input);
+    out["model"] = or_null(request.model);
+    out["dimensions"] = or_null(request.dimensions);
+    out["encoding_format"] = or_null(request.encoding_format);
+}
+
+const EmbeddingRequest embedding_request_single_example{
+    .input = "The quick brown fox jumps over the lazy dog",
+};
+
+const EmbeddingRequest embedding_request_batch_example{
+    .input = std::vector<std::string>{"first sentence", "second sentence", "third sentence"},
+};
+
+const EmbeddingRequest embedding_request_model_example{
+    .input = "text to embed",
+    .model = EmbeddingModel::TextEmbedding3Small,
+};
+
+const EmbeddingRequest embedding_request_dimensions_example{
+    .input = "text to embed",
+    .model = EmbeddingModel::TextEmbedding3Large,
+    .dimensions = 1024,
+};
+
+const EmbeddingRequest embedding_request_base64_example{
+    .input = std::vector<std::string>{"a", "b"},
+    .encoding_format = EmbeddingEncodingFormat::Base64,
+};
+
+// `EmbeddingData` as the response component carries it: without the example.
+Schema embedding_data_body() {
+    return object()
+        .description("Embedding success response (OpenAI-compatible list).")
+        .required({"object", "data", "model", "usage"})
+        .property("object", string().description("Always \"list\"."))
+        .property("data", array(ref("EmbeddingItem"))
+                              .description("One embedding per input, returned in input order "
+                                           "(`data[i]` matches `input[i]`)."))
+        .property("model", string().description("The model that produced the embeddings."))
+        .property("usage", ref("EmbeddingUsage").description("Token usage for the request."));
+}
+
+} // namespace
+
+Schema embedding_input_schema() {
+    return one_of({string(), array(string())})
+        .description("Input text to embed: a single string or an array of strings (OpenAI-compatible).");
+}
+
+Schema embedding_encoding_format_schema() {
+    return string().description("Format of the returned embedding vectors.").enum_values({"float", "base64"});
+}
+
+Schema embedding_model_schema() {
+    return string()
+        .description("Selectable embedding model. Values match the launcher's embedding catalog; omit the\n"
+                     "field to use the model currently selected in the launcher.")
+        .enum_values({"text-embedding-3-small", "text-embedding-3-large"});
+}
+
+Schema embedding_request_schema() {
+    return object()
+        .description("Embedding request.\n\n"
+                     "OpenAI-compatible: `input` may be a string or an array of strings, and the response\n"
+                     "returns one embedding per input. Billed per input token.")
+        .required("input")
+        .property("input", ref("EmbeddingInput")
+                               .description("Input text to embed: a single string or an array of strings "
+                                            "(max 100 items per request)."))
+        .property("model", nullable_ref("EmbeddingModel",
+                                        "Embedding model to use. Omit to use the model selected in the launcher."))
+        .property("dimensions",
+                  integer()
+                      .nullable()
+                      .format(Format::Int32)
+                      .description("Reduce the output vector size (1..the model's native size). Only "
+                                   "text-embedding-3\n"
+                                   "models support this; the vector is truncated and renormalized. Omit for "
+                                   "native size.")
+                      .example(1024)
+                      .minimum(1))
+        .property("encoding_format",
+                  nullable_ref("EmbeddingEncodingFormat",
+                               "Output format: `float` (JSON number array, default) or `base64` (base64 of\n"
+                               "little-endian f32 bytes — smaller and faster to parse for large batches)."))
+        .example({{"input", "The quick brown fox jumps over the lazy dog"}, {"model", "text-embedding-3-small"}});
+}
+
+Schema embedding_vector_schema() {
+    return one_of({array(number().format(Format::Float)), string()})
+        .description("An embedding vector: either a JSON float array or a base64 string (per `encoding_format`).");
+}
+
+Schema embedding_item_schema() {
+    return object()
+        .description("A single embedding object.")
+        .required({"object", "index", "embedding"})
+        .property("object", string().description("Always \"embedding\"."))
+        .property("index", integer()
+                               .format(Format::Int32)
+                               .description("0-based index of this embedding, matching the position of its "
+                                            "input in the request."))
+        .property("embedding",
+                  ref("EmbeddingVector")
+                      .description("The embedding vector — a float array by default, or a base64 string when "
+                                   "the request\n"
+                                   "set `encoding_format: \"base64\"` (base64 of little-endian f32 bytes)."));
+}
+
+Schema embedding_usage_schema() {
+    return object()
+        .description("Token usage for an embeddings request.")
+        .required({"prompt_tokens", "total_tokens"})
+        .property("prompt_tokens", integer().format(Format::Int32))
+        .property("total_tokens", integer().format(Format::Int32));
+}
+
+Schema embedding_data_schema() {
+    return embedding_data_body().example({
+        {"object", "list"},
+        {"data", Example::array({{{"object", "embedding"}, {"index", 0}, {"embedding", {0.0123, -0.0456, 0.0789}}}})},
+        {"model", "text-embedding-3-small"},
+        {"usage", {{"prompt_tokens", 9}, {"total_tokens", 9}}},
+    });
+}
+
+Response embedding_data_response() {
+    return Response{
+        .description = "Embedding success response (OpenAI-compatible list).",
+        .content = json_content(embedding_data_body()),
+    };
+}
+
+Operation embeddings() {
+    return Operation{
+        .summary = "Create embeddings",
+        .description =
+            "Generate vector embeddings for input text. OpenAI-compatible (`POST /v1/embeddings`).\n\n"
+            "**Input** — `input` is a single string or an array of strings. The response returns one\n"
+            "embedding per input; `data[i]` corresponds to `input[i]`, `index` is the 0-based input\n"
+            "position, and results are returned **in input order** (ordering is guaranteed).\n\n"
+            "**Models** — set `model`, or omit it to use the model selected in the launcher:\n"
+            "| model | native dimensions |\n"
+            "|---|---|\n"
+            "| `text-embedding-3-small` (default) | 1536 |\n"
+            "| `text-embedding-3-large` | 3072 |\n\n"
+            "**Reduced dimensions** — pass `dimensions` (1..the model's native size) to shorten the\n"
+            "output; the provider truncates and renormalizes the vector. Only text-embedding-3 models\n"
+            "support this. Omit for the native size.\n\n"
+            "**Output format** — `encoding_format: \"float\"` (default) returns a JSON number array;\n"
+            "`\"base64\"` returns each vector as base64 of its little-endian f32 bytes (smaller and\n"
+            "faster to parse for large batches). Decode: base64 → bytes → little-endian f32 array.\n\n"
+            "**Limits** — max **100 inputs** per request; max **8192 tokens** per input\n"
+            "(text-embedding-3). Billed per input token.\n\n"
+            "**Profiles** — prefix the URL with a profile name to use that profile's embedding model:\n"
+            "`POST /<profile-name>/v1/embeddings`.",
+        .operation_id = "embeddings",
+        .request_body =
+            RequestBody{
+                .content = {{"application/json",
+                             MediaType{
+                                 .schema = ref("EmbeddingRequest"),
+                                 .examples = {{"1_single", {.value = embedding_request_single_example}},
+                                              {"2_batch", {.value = embedding_request_batch_example}},
+                                              {"3_model", {.value = embedding_request_model_example}},
+                                              {"4_dimensions", {.value = embedding_request_dimensions_example}},
+                                              {"5_base64", {.value = embedding_request_base64_example}}},
+                             }}},
+                .required = true,
+            },
+        .responses = native_responses(embedding_data_response(), {"400"}),
+    };
+}
+
+} // namespace developer_api

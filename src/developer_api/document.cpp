@@ -9,6 +9,9 @@
 // chat
 
 // account and generation
+#include "developer_api/account.hpp"
+#include "developer_api/catalog.hpp"
+#include "developer_api/images.hpp"
 
 // embeddings and video
 #include "developer_api/embeddings.hpp"
@@ -130,6 +133,11 @@ const Route routes[] = {
     // chat
 
     // account and generation
+    {Method::Get, "/catalog/models", "Catalog", list_catalog_models},
+    {Method::Post, "/image/edit", "Image", image_edit},
+    {Method::Post, "/image/generate", "Image", image_generate},
+    {Method::Get, "/joules", "System", get_joules},
+    {Method::Post, "/login/web/{game_client_id}", "System", login_to_web},
 
     // embeddings and video
     {Method::Post, "/embeddings", "Embeddings", embeddings},
@@ -167,6 +175,15 @@ const SchemaComponent schema_components[] = {
     // chat
 
     // account and generation
+    {"Joules", joules_schema},
+    {"CatalogPrice", catalog_price_schema},
+    {"CatalogProvider", catalog_provider_schema},
+    {"CatalogModel", catalog_model_schema},
+    {"CatalogModels", catalog_models_schema},
+    {"ImageGenerateRequest", image_generate_request_schema},
+    {"ImageGenerateData", image_generate_data_schema},
+    {"ImageEditRequest", image_edit_request_schema},
+    {"ImageEditData", image_edit_data_schema},
 
     // embeddings and video
     {"EmbeddingInput", embedding_input_schema},
@@ -221,6 +238,11 @@ const ResponseComponent response_components[] = {
     // chat
 
     // account and generation
+    {"Joules", joules_response},
+    {"WebApiToken", web_api_token_response},
+    {"CatalogModels", catalog_models_response},
+    {"ImageGenerateData", image_generate_data_response},
+    {"ImageEditData", image_edit_data_response},
 
     // embeddings and video
     {"EmbeddingData", embedding_data_response},

@@ -1,0 +1,54 @@
+#include "developer_api/account.hpp"
+
+#include "developer_api/shared_responses.hpp"
+
+using namespace openapi;
+
+namespace developer_api {
+
+Schema joules_schema() {
+    return object()
+        .description("Joules response")
+        .required({"joules", "patron_tier", "user_id"})
+        .property("joules", integer().format(Format::Int64).description("User's joule balance"))
+        .property("patron_tier",
+                  string().description("User's patron tier (\"Patron Basic\", \"Patron\", \"Patron VIP\", "
+                                       "\"Patron VVIP\") or empty string if not a patron"))
+        .property("user_id", string().description("The authenticated user's unique identifier"));
+}
+
+Response joules_response() {
+    return Response{.description = "Joules response", .content = json_content(joules_schema())};
+}
+
+// The token object has no schema component of its own: it lives only here.
+Response web_api_token_response() {
+    return Response{.content = json_content(
+                        object().required("mvKey").property(
+                            "mvKey", string().description("The token to use for the web API")))};
+}
+
+Operation login_to_web() {
+    return Operation{
+        .summary = "Login the user to game for web api access",
+        .description = "Returns the short-lived web API credentials for a game.",
+        .operation_id = "login_to_web",
+        .parameters = std::vector<Parameter>{
+            Parameter{.name = "game_client_id", .in = ParameterLocation::Path, .required = true, .schema = string()},
+        },
+        .responses = native_responses(web_api_token_response(), {"404"}),
+    };
+}
+
+Operation get_joules() {
+    return Operation{
+        .summary = "Get user joules",
+        .description = "Returns the user's current joule balance and patron tier information.\n"
+                       "Joules are converted from raw amounts (divided by 10,000).\n"
+                       "The patron tier indicates the user's subscription level or empty string if not a patron.",
+        .operation_id = "get_joules",
+        .responses = native_responses(joules_response()),
+    };
+}
+
+} // namespace developer_api

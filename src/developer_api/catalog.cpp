@@ -1,0 +1,103 @@
+#include "developer_api/catalog.hpp"
+
+#include "developer_api/shared_responses.hpp"
+
+using namespace openapi;
+
+namespace developer_api {
+
+// The kinds and their billing units are named only in these texts; no schema
+// declares them as an enum.
+Schema catalog_price_schema() {
+    return object()
+        .description("A price in Joules, per the unit the model's kind is billed in.")
+        .required({"joules", "per"})
+        .property("joules", number()
+                                .format(Format::Double)
+                                .description("Joules per `per`, before any peak-hour multiplier")
+                                .example(0.3))
+        .property("per", string()
+                             .description("`1k_tokens` (chat, embedding), `1k_characters` (voice), `image`\n"
+                                          "(image generation and editing) or `video` (one default clip: 5 s at "
+                                          "720p)")
+                             .example("1k_tokens"));
+}
+
+Schema catalog_provider_schema() {
+    return object()
+        .description("One upstream provider of a chat model.")
+        .required({"id", "name", "price"})
+        .property("id", string()
+                            .description("What `mervane-suggested-model` takes to suggest the model on this\n"
+                                         "provider. The model's own provider has the model's `id`.")
+                            .example("deepseek_v3_2__deepinfra"))
+        .property("name", string().description("The provider's name").example("DeepInfra (FP4)"))
+        .property("price", ref("CatalogPrice").description("The model's price on this provider"));
+}
+
+Schema catalog_model_schema() {
+    return object()
+        .description("One model of the Mervane catalogue.")
+        .required({"id", "object", "kind", "name", "description", "price", "patron_only"})
+        .property("id", string()
+                            .description("What `mervane-suggested-model` takes to suggest this model")
+                            .example("deepseek_v3_2"))
+        .property("object", string().description("Always `model`").example("model"))
+        .property("kind", string()
+                              .description("`llm` (chat), `image_gen`, `image_edit`, `tts` (voice), `embedding` or\n"
+                                           "`video`. A model that does image generation and editing is listed under\n"
+                                           "both, with the same `id`.")
+                              .example("llm"))
+        .property("name", string().description("The model's name, as players see it").example("DeepSeek V3.2"))
+        .property("description", string().description("A one-line description"))
+        .property("price", ref("CatalogPrice").description("The model's base price"))
+        .property("patron_only", boolean().description("Only patrons can use it: suggested to another player, "
+                                                       "their default\nmodel serves instead"))
+        .property("providers", array(ref("CatalogProvider"))
+                                   .description("Chat only: the providers that serve the model, its own first. "
+                                                "Absent when\none provider serves it."))
+        .property("thinking", boolean().nullable().description(
+                                  "Chat only: the model's default Thinking mode. Absent when the model has\nnone."))
+        .property("model_key", string()
+                                   .nullable()
+                                   .description("Embedding only: the name the `/v1/embeddings` body's `model` takes")
+                                   .example("text-embedding-3-small"));
+}
+
+Schema catalog_models_schema() {
+    return object()
+        .description("The Mervane model catalogue.")
+        .required({"object", "data"})
+        .property("object", string().description("Always `list`").example("list"))
+        .property("data", array(ref("CatalogModel"))
+                              .description("The models, by kind in the order of the `kind` values"));
+}
+
+Response catalog_models_response() {
+    return Response{.description = "The Mervane model catalogue.", .content = json_content(catalog_models_schema())};
+}
+
+Operation list_catalog_models() {
+    return Operation{
+        .summary = "List the Mervane model catalogue",
+        .description = "Every model a mod can suggest for a feature with the `mervane-suggested-model`\n"
+                       "header, which takes a model's `id` (for chat, a provider's `id` also picks the\n"
+                       "provider). The free chat model is not listed: it can't be suggested.\n"
+                       "Prices are base prices, in Joules per each kind's unit.",
+        .operation_id = "list_catalog_models",
+        .parameters = std::vector<Parameter>{
+            Parameter{
+                .name = "kind",
+                .in = ParameterLocation::Query,
+                .description = "Only this kind: `llm` (chat), `image_gen`, `image_edit`, `tts` (voice),\n"
+                               "`embedding` or `video`. Every kind when absent.",
+                .required = false,
+                .schema = string().nullable(),
+                .example = "llm",
+            },
+        },
+        .responses = native_responses(catalog_models_response(), {"400", "502"}),
+    };
+}
+
+} // namespace developer_api

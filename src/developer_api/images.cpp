@@ -1,0 +1,229 @@
+#include "developer_api/images.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "developer_api/shared_responses.hpp"
+
+using namespace openapi;
+
+namespace developer_api {
+namespace {
+
+// The wire form of the request and response bodies, as the examples show
+// them: an absent optional field is left out, not written as null.
+struct ImageGenerateRequest {
+    std::string prompt{};
+    std::optional<std::int32_t> width{};
+    std::optional<std::int32_t> height{};
+};
+
+struct ImageGenerateData {
+    std::string image{};
+};
+
+struct ImageEditRequest {
+    std::string prompt{};
+    std::optional<std::string> image{};
+    std::optional<std::vector<std::string>> images{};
+    std::optional<std::int32_t> width{};
+    std::optional<std::int32_t> height{};
+    std::optional<std::string> aspect_ratio{};
+};
+
+struct ImageEditData {
+    std::string image{};
+    std::string mimetype{};
+};
+
+template <typename T>
+void put_present(Example& out, const char* key, const std::optional<T>& value) {
+    if (value) out[key] = *value;
+}
+
+void to_json(Example& out, const ImageGenerateRequest& request) {
+    out = Example{{"prompt", request.prompt}};
+    put_present(out, "width", request.width);
+    put_present(out, "height", request.height);
+}
+
+void to_json(Example& out, const ImageGenerateData& data) { out = Example{{"image", data.image}}; }
+
+void to_json(Example& out, const ImageEditRequest& request) {
+    out = Example{{"prompt", request.prompt}};
+    put_present(out, "image", request.image);
+    put_present(out, "images", request.images);
+    put_present(out, "width", request.width);
+    put_present(out, "height", request.height);
+    put_present(out, "aspect_ratio", request.aspect_ratio);
+}
+
+void to_json(Example& out, const ImageEditData& data) {
+    out = Example{{"image", data.image}, {"mimetype", data.mimetype}};
+}
+
+// A one-pixel PNG image, base64 encoded.
+const std::string one_pixel_png =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==";
+const std::string one_pixel_png_data_url = "data:image/png;base64," + one_pixel_png;
+
+const ImageGenerateRequest image_generate_request_example{
+    .prompt = "A serene Japanese garden with cherry blossoms, koi pond, and wooden bridge at sunset",
+    .width = 512,
+    .height = 512,
+};
+
+const ImageGenerateData image_generate_data_example{.image = one_pixel_png};
+
+const ImageEditRequest image_edit_request_example{
+    .prompt = "Combine these two characters into a single scene",
+    .images = std::vector<std::string>{one_pixel_png_data_url, one_pixel_png_data_url},
+    .width = 1024,
+    .height = 1024,
+};
+
+const ImageEditData image_edit_data_example{.image = one_pixel_png, .mimetype = "image/png"};
+
+// The success bodies without their examples: the response components and the
+// operations' 200 entries carry none.
+Schema image_generate_data_object() {
+    return object()
+        .description("Image generation success response")
+        .required("image")
+        .property("image", string().description("Base64 encoded PNG image (without data URI prefix). Decode with "
+                                                "base64 and save as .png file."));
+}
+
+Schema image_edit_data_object() {
+    return object()
+        .description("Image edit success response")
+        .required({"image", "mimetype"})
+        .property("image", string().description("Base64 encoded edited image (without data URI prefix). Decode "
+                                                "with base64 and save with the appropriate extension."))
+        .property("mimetype",
+                  string().description("Mimetype of the edited image (e.g., \"image/png\", \"image/jpeg\")"));
+}
+
+} // namespace
+
+Schema image_generate_request_schema() {
+    return object()
+        .description("Image generation request\n"
+                     "\n"
+                     "# Examples\n"
+                     "- **Landscape**: `{\"prompt\": \"A serene Japanese garden with cherry blossoms\", \"width\": "
+                     "1024, \"height\": 512}`\n"
+                     "- **Portrait**: `{\"prompt\": \"Fantasy character portrait: elven mage\", \"width\": 512, "
+                     "\"height\": 768}`\n"
+                     "- **Minimal**: `{\"prompt\": \"A cute cartoon cat\"}` (uses default 512x512)")
+        .required("prompt")
+        .property("prompt", string().description("The prompt that is used to generate the image"))
+        .property("width", integer()
+                               .nullable()
+                               .format(Format::Int32)
+                               .description("Image width (128-1024, default 512)")
+                               .maximum(1024)
+                               .minimum(128))
+        .property("height", integer()
+                                .nullable()
+                                .format(Format::Int32)
+                                .description("Image height (128-1024, default 512)")
+                                .maximum(1024)
+                                .minimum(128))
+        .example(image_generate_request_example);
+}
+
+Schema image_generate_data_schema() { return image_generate_data_object().example(image_generate_data_example); }
+
+Schema image_edit_request_schema() {
+    return object()
+        .description("Image edit request.\n"
+                     "\n"
+                     "Provide source images via either `image` (single) or `images` (array). Sending\n"
+                     "multiple images requires a model that supports it (e.g. Nano Banana, Seedream V4,\n"
+                     "Flux Kontext) — those combine/use all images as context; single-image models use\n"
+                     "only the first.\n"
+                     "\n"
+                     "# Examples\n"
+                     "- **Single edit**: `{\"prompt\": \"Add a rainbow to the sky\", \"image\": \"<base64>\"}`\n"
+                     "- **Style transfer**: `{\"prompt\": \"Transform to watercolor painting style\", \"image\": "
+                     "\"<base64>\"}`\n"
+                     "- **Combine images**: `{\"prompt\": \"Blend these images together\", \"images\": "
+                     "[\"<base64>\", \"<base64>\"]}`")
+        .required("prompt")
+        .property("prompt", string().description(
+                                "The prompt that describes the desired edits or how to combine the image(s)"))
+        .property("image", string().nullable().description(
+                               "Single base64 encoded image data (with or without data URL prefix like "
+                               "\"data:image/png;base64,\"). Use for single-image edits."))
+        .property("images", array(string())
+                                .nullable()
+                                .description("Array of base64 encoded image data (with or without data URL "
+                                             "prefix). Use to send multiple images; only models that support "
+                                             "multiple images (Nano Banana, Seedream V4, Flux Kontext) use more "
+                                             "than the first."))
+        .property("width", integer()
+                               .nullable()
+                               .format(Format::Int32)
+                               .description("Optional output image width. Honored exactly by custom-size models "
+                                            "(Seedream V4); aspect-ratio-only models (Nano Banana, Flux Kontext) "
+                                            "snap width/height to the nearest supported aspect ratio. Ignored if "
+                                            "`aspect_ratio` is provided.")
+                               .maximum(4096)
+                               .minimum(128))
+        .property("height", integer()
+                                .nullable()
+                                .format(Format::Int32)
+                                .description("Optional output image height. See `width` for per-model behavior. "
+                                             "Ignored if `aspect_ratio` is provided.")
+                                .maximum(4096)
+                                .minimum(128))
+        .property("aspect_ratio",
+                  string()
+                      .nullable()
+                      .description("Optional output aspect ratio in \"W:H\" form. Supported values: \"21:9\", "
+                                   "\"16:9\", \"3:2\", \"4:3\", \"5:4\", \"1:1\", \"4:5\", \"3:4\", \"2:3\", "
+                                   "\"9:16\", \"9:21\". Takes precedence over width/height. Aspect-ratio models "
+                                   "(Nano Banana, Flux Kontext) snap to the nearest supported ratio; custom-size "
+                                   "models (Seedream V4) derive dimensions from it.")
+                      .example("16:9"))
+        .example(image_edit_request_example);
+}
+
+Schema image_edit_data_schema() { return image_edit_data_object().example(image_edit_data_example); }
+
+Response image_generate_data_response() {
+    return Response{.description = "Image generation success response",
+                    .content = json_content(image_generate_data_object())};
+}
+
+Response image_edit_data_response() {
+    return Response{.description = "Image edit success response", .content = json_content(image_edit_data_object())};
+}
+
+Operation image_generate() {
+    return Operation{
+        .summary = "Generate an image from a text prompt",
+        .description = "Generate an image using AI from a text prompt. The image is returned as a base64-encoded "
+                       "PNG.\nCosts 3 joules per generation.",
+        .operation_id = "image_generate",
+        .request_body = json_request_body(ref("ImageGenerateRequest")),
+        .responses = native_responses(image_generate_data_response(), {"403"}),
+    };
+}
+
+Operation image_edit() {
+    return Operation{
+        .summary = "Edit an image using AI",
+        .description = "Create an image from one or more source images based on a text prompt.\n"
+                       "When multiple images are provided, they can be combined or used together as context.\n"
+                       "Costs 10 joules per edit.",
+        .operation_id = "image_edit",
+        .request_body = json_request_body(ref("ImageEditRequest")),
+        .responses = native_responses(image_edit_data_response(), {"400", "422"}),
+    };
+}
+
+} // namespace developer_api

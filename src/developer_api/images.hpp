@@ -1,0 +1,20 @@
+#pragma once
+
+#include "openapi/document.hpp"
+
+// Image generation from a prompt and image editing from source images; both
+// answer with base64 text inside JSON.
+namespace developer_api {
+
+openapi::Schema image_generate_request_schema();
+openapi::Schema image_generate_data_schema();
+openapi::Schema image_edit_request_schema();
+openapi::Schema image_edit_data_schema();
+
+openapi::Response image_generate_data_response();
+openapi::Response image_edit_data_response();
+
+openapi::Operation image_generate();
+openapi::Operation image_edit();
+
+} // namespace developer_api

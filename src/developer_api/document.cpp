@@ -18,6 +18,11 @@
 #include "developer_api/video.hpp"
 
 // game services
+#include "developer_api/ai_profiles.hpp"
+#include "developer_api/debug_upload.hpp"
+#include "developer_api/game_data.hpp"
+#include "developer_api/model3d.hpp"
+#include "developer_api/sprites.hpp"
 
 // compatibility endpoints
 #include "developer_api/eleven.hpp"
@@ -146,6 +151,21 @@ const Route routes[] = {
     {Method::Get, "/video/job/{job_id}", "Video", video_get_job},
 
     // game services
+    {Method::Get, "/ai_profiles", "Profiles", list_ai_profiles},
+    {Method::Get, "/games/{game_id}/data/global", "Game Data", get_global_game_data},
+    {Method::Put, "/games/{game_id}/data/global", "Game Data", set_global_game_data},
+    {Method::Delete, "/games/{game_id}/data/global", "Game Data", delete_global_game_data},
+    {Method::Post, "/games/{game_id}/data/global/batch", "Game Data", batch_global_game_data},
+    {Method::Get, "/games/{game_id}/data/user", "Game Data", get_user_game_data},
+    {Method::Put, "/games/{game_id}/data/user", "Game Data", set_user_game_data},
+    {Method::Delete, "/games/{game_id}/data/user", "Game Data", delete_user_game_data},
+    {Method::Post, "/games/{game_id}/data/user/batch", "Game Data", batch_user_game_data},
+    {Method::Post, "/logs/upload", "Debug", ingest_upload},
+    {Method::Post, "/model3d/generate_from_image", "3D Model", model3d_generate_from_image},
+    {Method::Get, "/model3d/job/{job_id}", "3D Model", model3d_get_job},
+    {Method::Post, "/sprite/animate", "Sprite", sprite_animate},
+    {Method::Post, "/sprite/generate", "Sprite", sprite_generate},
+    {Method::Get, "/sprite/job/{job_id}", "Sprite", sprite_get_job},
 
     // compatibility endpoints
     {Method::Post, "/stt/whisper/audio/transcriptions", "Alternative API format", audio_transcriptions},
@@ -201,6 +221,19 @@ const SchemaComponent schema_components[] = {
     {"VideoJobData", video_job_data_schema},
 
     // game services
+    {"IngestUploadResponse", ingest_upload_response_schema},
+    {"AiProfileListEntry", ai_profile_list_entry_schema},
+    {"GameDataKeyValue", game_data_key_value_schema},
+    {"GameDataSetRequest", game_data_set_request_schema},
+    {"GameDataSuccess", game_data_success_schema},
+    {"GameDataQuotaError", game_data_quota_error_schema},
+    {"GameDataBatchRequest", game_data_batch_request_schema},
+    {"GameDataBatchResponse", game_data_batch_response_schema},
+    {"SpriteGenerateRequest", sprite_generate_request_schema},
+    {"SpriteGenerateJobCreated", sprite_generate_job_created_schema},
+    {"SpriteAnimateRequest", sprite_animate_request_schema},
+    {"SpriteAnimateJobAccepted", sprite_animate_job_accepted_schema},
+    {"SpriteJobData", sprite_job_data_schema},
 
     // compatibility endpoints
     {"ElevenLabsVoiceSettings", eleven_labs_voice_settings_schema},
@@ -251,6 +284,13 @@ const ResponseComponent response_components[] = {
     {"VideoJobData", video_job_data_response},
 
     // game services
+    {"GameDataKeyValue", game_data_key_value_response},
+    {"GameDataSuccess", game_data_success_response},
+    {"GameDataQuotaError", game_data_quota_error_response},
+    {"GameDataBatchResponse", game_data_batch_response_response},
+    {"SpriteGenerateJobCreated", sprite_generate_job_created_response},
+    {"SpriteAnimateJobAccepted", sprite_animate_job_accepted_response},
+    {"SpriteJobData", sprite_job_data_response},
 
     // compatibility endpoints
 };

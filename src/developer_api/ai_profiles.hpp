@@ -1,0 +1,12 @@
+#pragma once
+
+#include "openapi/document.hpp"
+
+// Discovery of the AI configuration profiles the player set up in the App.
+namespace developer_api {
+
+openapi::Schema ai_profile_list_entry_schema();
+
+openapi::Operation list_ai_profiles();
+
+} // namespace developer_api

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "openapi/document.hpp"
+
+// Upload of a game's plain-text log file for debugging.
+namespace developer_api {
+
+openapi::Schema ingest_upload_response_schema();
+
+openapi::Operation ingest_upload();
+
+} // namespace developer_api

@@ -1,0 +1,239 @@
+#include "developer_api/game_data.hpp"
+
+#include "developer_api/shared_responses.hpp"
+
+using namespace openapi;
+
+namespace developer_api {
+namespace {
+
+// A response component carries the description of the schema it copies.
+constexpr const char* key_value_description = "A key-value pair from game data storage";
+constexpr const char* success_description = "Success response for game data write operations";
+constexpr const char* quota_error_description = "Error response when the storage quota has been exceeded";
+constexpr const char* batch_response_description = "Response body for a batch game data operation";
+
+Schema key_list(std::string description) { return array(string()).nullable().description(std::move(description)); }
+
+Schema key_value_map(std::string description) {
+    return object()
+        .nullable()
+        .description(std::move(description))
+        .additional_properties(string())
+        .property_names(string());
+}
+
+Parameter game_id_parameter() {
+    return Parameter{.name = "game_id", .in = ParameterLocation::Path, .description = "The game UUID", .required = true,
+                     .schema = string()};
+}
+
+Parameter key_to_retrieve_parameter() {
+    return Parameter{.name = "key", .in = ParameterLocation::Query, .description = "The data key to retrieve",
+                     .required = true, .schema = string()};
+}
+
+// Leaving the key out of a delete clears the whole store.
+Parameter key_to_delete_parameter() {
+    return Parameter{.name = "key", .in = ParameterLocation::Query,
+                     .description = "The data key to delete (omit to delete all)", .required = false,
+                     .schema = string()};
+}
+
+// A write that would pass the store's quota answers 409 with the quota body
+// instead of the plain request error.
+Responses with_quota_error(Responses responses) {
+    responses.insert_or_assign("409", game_data_quota_error_response());
+    return responses;
+}
+
+// Both get operations share one set.
+Responses get_global_game_data_responses() { return native_responses(game_data_key_value_response(), {"404"}); }
+
+Responses set_user_game_data_responses() {
+    return with_quota_error(native_responses(game_data_success_response(), {"409"}));
+}
+
+Responses delete_user_game_data_responses() { return native_responses(game_data_success_response(), {"404"}); }
+
+Responses batch_user_game_data_responses() {
+    return with_quota_error(native_responses(game_data_batch_response_response(), {"409"}));
+}
+
+Responses set_global_game_data_responses() {
+    return with_quota_error(native_responses(game_data_success_response(), {"403", "409"}));
+}
+
+Responses delete_global_game_data_responses() {
+    return native_responses(game_data_success_response(), {"403", "404"});
+}
+
+Responses batch_global_game_data_responses() {
+    return with_quota_error(native_responses(game_data_batch_response_response(), {"403", "409"}));
+}
+
+} // namespace
+
+Schema game_data_key_value_schema() {
+    return object()
+        .description(key_value_description)
+        .required({"key", "value"})
+        .property("key", string().description("The key in the data store"))
+        .property("value", string().description("The value stored at this key"));
+}
+
+Schema game_data_set_request_schema() {
+    return object()
+        .description("Request body for setting a game data value")
+        .required({"key", "value"})
+        .property("key", string().description("The key to store"))
+        .property("value", string().description("The value to store"));
+}
+
+Schema game_data_success_schema() {
+    return object()
+        .description(success_description)
+        .required("success")
+        .property("success", boolean().description("Whether the operation succeeded"));
+}
+
+Schema game_data_quota_error_schema() {
+    return object()
+        .description(quota_error_description)
+        .required({"error", "current_bytes", "limit_bytes"})
+        .property("error", string().description("Short error code"))
+        .property("current_bytes", integer().format(Format::Int64).description("Current bytes used in this store"))
+        .property("limit_bytes", integer().format(Format::Int64).description("Maximum bytes allowed for this store"))
+        .property("message", string().nullable().description("Optional human-readable message"));
+}
+
+// Every part of a batch is optional.
+Schema game_data_batch_request_schema() {
+    return object()
+        .description("Request body for a batch game data operation")
+        .property("get", key_list("Keys to retrieve"))
+        .property("set", key_value_map("Key-value pairs to set"))
+        .property("delete", key_list("Keys to delete"));
+}
+
+Schema game_data_batch_response_schema() {
+    return object()
+        .description(batch_response_description)
+        .property("data", key_value_map("Retrieved key-value pairs from `get` operations"))
+        .property("deleted", key_list("Keys successfully deleted"))
+        .property("not_found", key_list("Keys that were not found during `get` or `delete` operations"));
+}
+
+Response game_data_key_value_response() {
+    return Response{.description = key_value_description, .content = json_content(game_data_key_value_schema())};
+}
+
+Response game_data_success_response() {
+    return Response{.description = success_description, .content = json_content(game_data_success_schema())};
+}
+
+Response game_data_quota_error_response() {
+    return Response{.description = quota_error_description, .content = json_content(game_data_quota_error_schema())};
+}
+
+Response game_data_batch_response_response() {
+    return Response{.description = batch_response_description,
+                    .content = json_content(game_data_batch_response_schema())};
+}
+
+Operation get_user_game_data() {
+    return Operation{
+        .summary = "Get user-scoped game data",
+        .description = "Retrieves a single key-value pair from the authenticated user's game data store.",
+        .operation_id = "get_user_game_data",
+        .parameters = std::vector<Parameter>{game_id_parameter(), key_to_retrieve_parameter()},
+        .responses = get_global_game_data_responses(),
+    };
+}
+
+Operation set_user_game_data() {
+    return Operation{
+        .summary = "Set user-scoped game data",
+        .description = "Stores a key-value pair in the authenticated user's game data store.\n"
+                       "The key is provided in the request body along with the value.\n"
+                       "If the key already exists, its value is replaced. Subject to a 4 MB quota per store.",
+        .operation_id = "set_user_game_data",
+        .parameters = std::vector<Parameter>{game_id_parameter()},
+        .request_body = json_request_body(ref("GameDataSetRequest")),
+        .responses = set_user_game_data_responses(),
+    };
+}
+
+Operation delete_user_game_data() {
+    return Operation{
+        .summary = "Delete user-scoped game data",
+        .description = "Delete a single key (when the `key` query parameter is provided) or all keys\n"
+                       "(when omitted) from the authenticated user's game data store.",
+        .operation_id = "delete_user_game_data",
+        .parameters = std::vector<Parameter>{game_id_parameter(), key_to_delete_parameter()},
+        .responses = delete_user_game_data_responses(),
+    };
+}
+
+Operation batch_user_game_data() {
+    return Operation{
+        .summary = "Batch user-scoped game data operations",
+        .description = "Performs get, set, and delete operations atomically on the authenticated user's\n"
+                       "game data store. If any set would exceed the quota, the entire write portion is rejected.",
+        .operation_id = "batch_user_game_data",
+        .parameters = std::vector<Parameter>{game_id_parameter()},
+        .request_body = json_request_body(ref("GameDataBatchRequest")),
+        .responses = batch_user_game_data_responses(),
+    };
+}
+
+Operation get_global_game_data() {
+    return Operation{
+        .summary = "Get global-scoped game data",
+        .description = "Retrieves a single key-value pair from the game's global data store.\n"
+                       "Any authenticated user can read global data.",
+        .operation_id = "get_global_game_data",
+        .parameters = std::vector<Parameter>{game_id_parameter(), key_to_retrieve_parameter()},
+        .responses = get_global_game_data_responses(),
+    };
+}
+
+Operation set_global_game_data() {
+    return Operation{
+        .summary = "Set global-scoped game data",
+        .description = "Stores a key-value pair in the game's global data store.\n"
+                       "The key is provided in the request body along with the value.\n"
+                       "Only the game creator is allowed to write global data. Subject to a 4 MB quota per store.",
+        .operation_id = "set_global_game_data",
+        .parameters = std::vector<Parameter>{game_id_parameter()},
+        .request_body = json_request_body(ref("GameDataSetRequest")),
+        .responses = set_global_game_data_responses(),
+    };
+}
+
+Operation delete_global_game_data() {
+    return Operation{
+        .summary = "Delete global-scoped game data",
+        .description = "Delete a single key (when the `key` query parameter is provided) or all keys\n"
+                       "(when omitted) from the game's global data store.\n"
+                       "Only the game creator is allowed to delete global data.",
+        .operation_id = "delete_global_game_data",
+        .parameters = std::vector<Parameter>{game_id_parameter(), key_to_delete_parameter()},
+        .responses = delete_global_game_data_responses(),
+    };
+}
+
+Operation batch_global_game_data() {
+    return Operation{
+        .summary = "Batch global-scoped game data operations",
+        .description = "Performs get, set, and delete operations atomically on the game's global data store.\n"
+                       "Only the game creator is allowed to write (set/delete) global data.\n"
+                       "If any set would exceed the quota, the entire write portion is rejected.",
+        .operation_id = "batch_global_game_data",
+        .parameters = std::vector<Parameter>{game_id_parameter()},
+        .request_body = json_request_body(ref("GameDataBatchRequest")),
+        .responses = batch_global_game_data_responses(),
+    };
+}
+
+} // namespace developer_api

@@ -1,0 +1,334 @@
+#include "developer_api/sprites.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "developer_api/shared_responses.hpp"
+
+using namespace openapi;
+
+namespace developer_api {
+namespace {
+
+// Wire forms of the sprite requests and job records, used for the examples.
+// An absent optional field is left out of the JSON.
+
+template <class T>
+void put_present(Example& out, const char* key, const std::optional<T>& value) {
+    if (value) out[key] = *value;
+}
+
+struct SpriteGenerateRequest {
+    std::string prompt{};
+    std::optional<std::int32_t> width{};
+    std::optional<std::int32_t> height{};
+    std::optional<std::string> name{};
+    std::optional<std::string> description{};
+    std::optional<std::string> project_id{};
+};
+
+void to_json(Example& out, const SpriteGenerateRequest& request) {
+    out = Example::object();
+    out["prompt"] = request.prompt;
+    put_present(out, "width", request.width);
+    put_present(out, "height", request.height);
+    put_present(out, "name", request.name);
+    put_present(out, "description", request.description);
+    put_present(out, "project_id", request.project_id);
+}
+
+struct SpriteAnimateRequest {
+    std::string asset_id{};
+    std::optional<std::string> motion_prompt{};
+    std::optional<std::int32_t> frames{};
+    std::optional<float> duration{};
+    std::optional<bool> loop{};
+    std::optional<std::string> model{};
+    std::optional<std::string> project_id{};
+};
+
+void to_json(Example& out, const SpriteAnimateRequest& request) {
+    out = Example::object();
+    out["asset_id"] = request.asset_id;
+    put_present(out, "motion_prompt", request.motion_prompt);
+    put_present(out, "frames", request.frames);
+    put_present(out, "duration", request.duration);
+    put_present(out, "loop", request.loop);
+    put_present(out, "model", request.model);
+    put_present(out, "project_id", request.project_id);
+}
+
+struct SpriteGenerateJobCreated {
+    std::string job_id{};
+};
+
+void to_json(Example& out, const SpriteGenerateJobCreated& created) { out = Example{{"job_id", created.job_id}}; }
+
+struct SpriteAnimateJobAccepted {
+    std::string job_id{};
+    std::string status{};
+};
+
+void to_json(Example& out, const SpriteAnimateJobAccepted& accepted) {
+    out = Example{{"job_id", accepted.job_id}, {"status", accepted.status}};
+}
+
+// The asset links of a completed job.
+struct SpriteJobResult {
+    std::string spritesheet_url{};
+    std::string gif_url{};
+};
+
+void to_json(Example& out, const SpriteJobResult& result) {
+    out = Example{{"spritesheet_url", result.spritesheet_url}, {"gif_url", result.gif_url}};
+}
+
+struct SpriteJobData {
+    std::string id{};
+    std::string status{};
+    std::string created_at{};
+    std::optional<std::string> started_at{};
+    std::optional<std::string> finished_at{};
+    std::optional<Example> progress{};
+    std::optional<SpriteJobResult> result{};
+    std::optional<Example> error{};
+};
+
+void to_json(Example& out, const SpriteJobData& job) {
+    out = Example::object();
+    out["id"] = job.id;
+    out["status"] = job.status;
+    out["created_at"] = job.created_at;
+    put_present(out, "started_at", job.started_at);
+    put_present(out, "finished_at", job.finished_at);
+    put_present(out, "progress", job.progress);
+    put_present(out, "result", job.result);
+    put_present(out, "error", job.error);
+}
+
+constexpr const char* example_id = "a1b2c3d4-e5f6-7890-abcd-ef1234567890";
+
+const SpriteGenerateRequest generate_request_example{
+    .prompt = "A pixel art warrior character facing right, game sprite style",
+    .width = 256,
+    .height = 256,
+};
+
+const SpriteAnimateRequest animate_request_example{
+    .asset_id = example_id,
+    .motion_prompt = "walking cycle animation",
+    .frames = 8,
+    .loop = true,
+};
+
+const SpriteGenerateJobCreated job_created_example{.job_id = example_id};
+
+const SpriteAnimateJobAccepted job_accepted_example{.job_id = example_id, .status = "pending"};
+
+const SpriteJobData completed_job_example{
+    .id = example_id,
+    .status = "completed",
+    .created_at = "2026-02-18T12:00:00Z",
+    .result = SpriteJobResult{
+        .spritesheet_url = "https://storage.example.com/sprites/a1b2c3d4-e5f6-7890-abcd-ef1234567890/spritesheet.png"
+                           "?token=example-access-token",
+        .gif_url = "https://storage.example.com/sprites/a1b2c3d4-e5f6-7890-abcd-ef1234567890/animation.gif"
+                   "?token=example-access-token",
+    },
+};
+
+// A response component carries the description of the schema it copies.
+constexpr const char* job_created_description = "Sprite generation job created response";
+constexpr const char* job_accepted_description = "Sprite animation job accepted response (202)";
+constexpr const char* job_data_description = "Sprite job status and result";
+
+constexpr const char* job_id_description = "Job ID — poll GET /v1/sprite/job/{job_id} until status is \"completed\"";
+constexpr const char* job_status_description =
+    "Current job status: \"pending\", \"processing\", \"completed\", or \"failed\"";
+
+// Error entries of the sprite operations: a description and no body.
+Response described(std::string description) { return Response{.description = std::move(description)}; }
+
+} // namespace
+
+Schema sprite_generate_request_schema() {
+    return object()
+        .description("Sprite generation request\n"
+                     "\n"
+                     "# Examples\n"
+                     "- **Minimal**: `{\"prompt\": \"A pixel art warrior character\"}`\n"
+                     "- **Custom size**: `{\"prompt\": \"A pixel art dragon\", \"width\": 256, \"height\": 256}`\n"
+                     "- **Named**: `{\"prompt\": \"Wizard sprite\", \"name\": \"wizard\", "
+                     "\"description\": \"A robed wizard character\"}`")
+        .required("prompt")
+        .property("prompt", string().description("The prompt describing the sprite to generate"))
+        .property("width", integer()
+                               .format(Format::Int32)
+                               .nullable()
+                               .description("Image width in pixels (128–1024, default 512)")
+                               .maximum(1024)
+                               .minimum(128))
+        .property("height", integer()
+                                .format(Format::Int32)
+                                .nullable()
+                                .description("Image height in pixels (128–1024, default 512)")
+                                .maximum(1024)
+                                .minimum(128))
+        .property("name", string().nullable().description("Asset name (defaults to a generated name)"))
+        .property("description", string().nullable().description("Asset description"))
+        .property("project_id", string().nullable().description("Project UUID to associate this sprite with"))
+        .example(generate_request_example);
+}
+
+Schema sprite_generate_job_created_schema() {
+    return object()
+        .description(job_created_description)
+        .required("job_id")
+        .property("job_id", string().description(job_id_description));
+}
+
+Schema sprite_animate_request_schema() {
+    return object()
+        .description("Sprite animation request\n"
+                     "\n"
+                     "# Examples\n"
+                     "- **Basic**: `{\"asset_id\": \"a1b2c3d4-e5f6-7890-abcd-ef1234567890\"}`\n"
+                     "- **With motion**: `{\"asset_id\": \"...\", \"motion_prompt\": \"walking cycle\", "
+                     "\"frames\": 8, \"loop\": true}`")
+        .required("asset_id")
+        .property("asset_id", string().description("UUID of the source image asset to animate into a spritesheet"))
+        .property("motion_prompt", string().nullable().description(
+                                       "Optional motion description to guide the animation (e.g. \"walking cycle\", "
+                                       "\"idle breathing\")"))
+        .property("frames", integer()
+                                .format(Format::Int32)
+                                .nullable()
+                                .description("Number of frames to generate (provider-dependent default)"))
+        .property("duration", number()
+                                  .format(Format::Float)
+                                  .nullable()
+                                  .description("Animation duration in seconds (provider-dependent default)"))
+        .property("loop", boolean().nullable().description("Whether the animation should loop"))
+        // Its two variants are named in words only: the schema has no enum.
+        .property("model", string().nullable().description("Animation model variant: \"standard\" or \"new\""))
+        .property("project_id", string().nullable().description("Project UUID to associate this animation with"))
+        .example(animate_request_example);
+}
+
+Schema sprite_animate_job_accepted_schema() {
+    return object()
+        .description(job_accepted_description)
+        .required({"job_id", "status"})
+        .property("job_id", string().description(job_id_description))
+        .property("status", string().description(job_status_description));
+}
+
+// `progress`, `result` and `error` take whatever the job reports.
+Schema sprite_job_data_schema() {
+    return object()
+        .description(job_data_description)
+        .required({"id", "status", "created_at"})
+        .property("id", string().description("Unique job ID"))
+        .property("status", string().description(job_status_description))
+        .property("created_at", string().description("ISO 8601 timestamp of when the job was created"))
+        .property("started_at",
+                  string().nullable().description("ISO 8601 timestamp of when the job started (if started)"))
+        .property("finished_at",
+                  string().nullable().description("ISO 8601 timestamp of when the job finished (if finished)"))
+        .property("progress", any_value().description("Job progress info (may be present while processing)"))
+        .property("result", any_value().description(
+                                "Job result (only present when status is \"completed\"). Contains output asset URLs "
+                                "such as\n`spritesheet_url` (PNG spritesheet) and `gif_url` (animated GIF)."))
+        .property("error", any_value().description("Error details (only present when status is \"failed\")"));
+}
+
+Response sprite_generate_job_created_response() {
+    return Response{.description = job_created_description,
+                    .content = json_content(sprite_generate_job_created_schema(), job_created_example)};
+}
+
+Response sprite_animate_job_accepted_response() {
+    return Response{.description = job_accepted_description,
+                    .content = json_content(sprite_animate_job_accepted_schema(), job_accepted_example)};
+}
+
+Response sprite_job_data_response() {
+    return Response{.description = job_data_description,
+                    .content = json_content(sprite_job_data_schema(), completed_job_example)};
+}
+
+Operation sprite_generate() {
+    return Operation{
+        .summary = "Generate a sprite image",
+        .description = "Enqueues an async image generation job and tags it as a sprite asset.\n"
+                       "Returns a `job_id` immediately — poll `GET /v1/sprite/job/{job_id}` until\n"
+                       "`status` is `\"completed\"`, then use the returned asset URL to download the sprite image.\n"
+                       "To animate the result into a spritesheet, pass the resulting `asset_id` to "
+                       "`POST /v1/sprite/animate`.",
+        .operation_id = "sprite_generate",
+        .request_body = json_request_body(ref("SpriteGenerateRequest")),
+        .responses = {
+            {"200", Response{.description = "Job created successfully",
+                             .content = json_content(ref("SpriteGenerateJobCreated"))}},
+            {"401", described("Unauthenticated")},
+            {"402", described("Insufficient credits")},
+            {"500", described("Internal server error")},
+        },
+    };
+}
+
+Operation sprite_animate() {
+    return Operation{
+        .summary = "Animate a sprite",
+        .description = "Enqueues an async sprite animation job that converts an existing image asset into\n"
+                       "an animated spritesheet and GIF. Returns a `job_id` immediately — poll\n"
+                       "`GET /v1/sprite/job/{job_id}` until `status` is `\"completed\"`.\n"
+                       "\n"
+                       "Requires an `Idempotency-Key` header (any unique string, e.g. a UUID).\n"
+                       "Costs 100 joules per job.",
+        .operation_id = "sprite_animate",
+        .parameters = std::vector<Parameter>{Parameter{
+            .name = "Idempotency-Key",
+            .in = ParameterLocation::Header,
+            .description = "Unique key to prevent duplicate jobs (e.g. a UUID)",
+            .required = true,
+            .schema = string(),
+        }},
+        .request_body = json_request_body(ref("SpriteAnimateRequest")),
+        .responses = {
+            {"202", Response{.description = "Job enqueued or idempotent existing job returned",
+                             .content = json_content(ref("SpriteAnimateJobAccepted"))}},
+            {"400", described("Invalid request or missing Idempotency-Key")},
+            {"401", described("Unauthenticated")},
+            {"402", described("Insufficient credits")},
+            {"409", described("Conflict — different job already exists for this idempotency key")},
+            {"500", described("Internal server error")},
+        },
+    };
+}
+
+Operation sprite_get_job() {
+    return Operation{
+        .summary = "Get sprite job status",
+        .description = "Returns the current status of a sprite generation or animation job.\n"
+                       "When `status` is `\"completed\"`, the response includes asset URLs for the spritesheet and "
+                       "GIF.",
+        .operation_id = "sprite_get_job",
+        .parameters = std::vector<Parameter>{Parameter{
+            .name = "job_id",
+            .in = ParameterLocation::Path,
+            .description = "The job ID returned by POST /v1/sprite/generate or POST /v1/sprite/animate",
+            .required = true,
+            .schema = string(),
+        }},
+        .responses = {
+            {"200", Response{.description = "Job status retrieved", .content = json_content(ref("SpriteJobData"))}},
+            {"401", described("Unauthenticated")},
+            {"404", described("Job not found")},
+            {"500", described("Internal server error")},
+        },
+    };
+}
+
+} // namespace developer_api

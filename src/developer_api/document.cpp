@@ -5,6 +5,9 @@
 #include "developer_api/health.hpp"
 #include "developer_api/shared_responses.hpp"
 // speech and voice
+#include "developer_api/characters.hpp"
+#include "developer_api/speech_to_text.hpp"
+#include "developer_api/text_to_speech.hpp"
 
 // chat
 
@@ -134,6 +137,17 @@ struct Route {
 const Route routes[] = {
     {Method::Get, "/health", "System", health},
     // speech and voice
+    {Method::Get, "/selected_characters", "System", selected_characters},
+    {Method::Get, "/stt/language", "STT", get_language},
+    {Method::Post, "/stt/language", "STT", set_language},
+    {Method::Get, "/stt/languages", "STT", list_languages},
+    {Method::Post, "/stt/start", "STT", start_speech_to_text},
+    {Method::Post, "/stt/stop", "STT", stop_speech_to_text},
+    {Method::Post, "/tts/speak", "TTS", speaks},
+    {Method::Post, "/tts/stop", "TTS", stop_speaking},
+    {Method::Get, "/tts/voices", "TTS", list_voices},
+    {Method::Get, "/tts/volume", "TTS", get_volume},
+    {Method::Post, "/tts/volume", "TTS", set_volume},
 
     // chat
 
@@ -191,6 +205,20 @@ struct SchemaComponent {
 const SchemaComponent schema_components[] = {
     {"RequestError", request_error_schema},
     // speech and voice
+    {"Voice", voice_schema},
+    {"VoiceGender", voice_gender_schema},
+    {"VoiceLanguage", voice_language_schema},
+    {"AudioFormat", audio_format_schema},
+    {"AdvancedVoice", advanced_voice_schema},
+    {"SingleTextToSpeechRequest", single_text_to_speech_request_schema},
+    {"SingleTextToSpeechData", single_text_to_speech_data_schema},
+    {"CharacterMinecraftMeta", character_minecraft_meta_schema},
+    {"CharacterMeta", character_meta_schema},
+    {"Character", character_schema},
+    {"StartSpeechToTextRequest", start_speech_to_text_request_schema},
+    {"SetVolumeRequest", set_volume_request_schema},
+    {"LanguageInfo", language_info_schema},
+    {"SetLanguageRequest", set_language_request_schema},
 
     // chat
 
@@ -267,6 +295,13 @@ const ResponseComponent response_components[] = {
     {"RequestError", request_error_response},
     {"EmptyResponse", empty_response},
     // speech and voice
+    {"ListVoices", list_voices_response},
+    {"SingleTextToSpeechData", single_text_to_speech_data_response},
+    {"Characters", characters_response},
+    {"StopSpeechToTextData", stop_speech_to_text_data_response},
+    {"VolumeData", volume_data_response},
+    {"Languages", languages_response},
+    {"Language", language_response},
 
     // chat
 

@@ -1,0 +1,87 @@
+#include "developer_api/characters.hpp"
+
+#include <string>
+#include <vector>
+
+#include "developer_api/character_records.hpp"
+#include "developer_api/shared_responses.hpp"
+
+using namespace openapi;
+
+namespace developer_api {
+namespace {
+
+// The `type` tag of the Minecraft variant: the schema's enum and the record's
+// wire form share it.
+constexpr const char* minecraft_tag = "Minecraft";
+
+const Character character_example{
+    .id = "01956752-e94b-7a55-b9d9-249858e817dd",
+    .name = "Chloe Awesome",
+    .short_name = "Chloe",
+    .greeting = "Hiya!",
+    .description = "Chloe is a friendly assistant who loves to help you.",
+    .voice_ids = {"01955d76-ed5b-73e0-a88d-cbeb3c5b499d"},
+    .meta = CharacterMeta{CharacterMinecraftMeta{.skin_url = "https://example.com/skins/chloe.png"}},
+};
+
+} // namespace
+
+void to_json(Example& out, const CharacterMinecraftMeta& meta) { out = Example{{"skin_url", meta.skin_url}}; }
+
+void to_json(Example& out, const CharacterMeta& meta) {
+    const auto& minecraft = std::get<CharacterMinecraftMeta>(meta.game);
+    out = minecraft;
+    out["type"] = minecraft_tag;
+}
+
+void to_json(Example& out, const Character& character) {
+    out = Example{
+        {"id", character.id},
+        {"name", character.name},
+        {"short_name", character.short_name},
+        {"greeting", character.greeting},
+        {"description", character.description},
+        {"voice_ids", character.voice_ids},
+        {"meta", character.meta ? Example(*character.meta) : Example(nullptr)},
+    };
+}
+
+Schema character_minecraft_meta_schema() { return object().required("skin_url").property("skin_url", string()); }
+
+Schema character_meta_schema() {
+    return one_of({all_of({
+        ref("CharacterMinecraftMeta"),
+        object().required("type").property("type", string().enum_values({minecraft_tag})),
+    })});
+}
+
+Schema character_schema() {
+    return object()
+        .required({"id", "name", "short_name", "greeting", "description", "voice_ids"})
+        .property("description", string())
+        .property("greeting", string())
+        .property("id", string())
+        .property("meta", nullable_ref("CharacterMeta"))
+        .property("name", string())
+        .property("short_name", string())
+        .property("voice_ids", array(string()))
+        .examples({character_example});
+}
+
+Response characters_response() {
+    return Response{
+        .content = json_content(object().required("characters").property("characters", array(ref("Character")))),
+    };
+}
+
+Operation selected_characters() {
+    return Operation{
+        .summary = "Get selected characters",
+        .description = "Returns the list of selected characters that the user has chosen in the Mervane App.",
+        .operation_id = "selected_characters",
+        .responses = native_responses(characters_response(), {"404"}),
+    };
+}
+
+} // namespace developer_api

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "openapi/document.hpp"
+
+// Recording the player's microphone and choosing the recognition language.
+namespace developer_api {
+
+openapi::Schema start_speech_to_text_request_schema();
+openapi::Schema language_info_schema();
+openapi::Schema set_language_request_schema();
+
+openapi::Response stop_speech_to_text_data_response();
+openapi::Response languages_response();
+openapi::Response language_response();
+
+openapi::Operation start_speech_to_text();
+openapi::Operation stop_speech_to_text();
+openapi::Operation list_languages();
+openapi::Operation get_language();
+openapi::Operation set_language();
+
+} // namespace developer_api

@@ -7,6 +7,8 @@
 // speech and voice
 
 // chat
+#include "developer_api/chat_completion.hpp"
+#include "developer_api/chat_request.hpp"
 
 // account and generation
 
@@ -124,6 +126,7 @@ const Route routes[] = {
     // speech and voice
 
     // chat
+    {Method::Post, "/chat/completions", "Chat", chat_completion},
 
     // account and generation
 
@@ -144,6 +147,26 @@ const SchemaComponent schema_components[] = {
     // speech and voice
 
     // chat
+    {"Chunk", chunk_schema},
+    {"ChatCompletionRequest", chat_completion_request_schema},
+    {"Function", function_schema},
+    {"Parameters", parameters_schema},
+    {"Property", property_schema},
+    {"Tool", tool_schema},
+    {"FunctionCall", function_call_schema},
+    {"ToolCall", tool_call_schema},
+    {"ChatCompletion", chat_completion_schema},
+    {"Usage", usage_schema},
+    {"Choice", choice_schema},
+    {"AssistantMessage", assistant_message_schema},
+    {"SseStream", sse_stream_schema},
+    {"MessageContent", message_content_schema},
+    {"ContentBlock", content_block_schema},
+    {"TextContent", text_content_schema},
+    {"ImageUrlContent", image_url_content_schema},
+    {"ImageUrl", image_url_schema},
+    {"Message", message_schema},
+    {"Role", role_schema},
 
     // account and generation
 
@@ -166,6 +189,8 @@ const ResponseComponent response_components[] = {
     // speech and voice
 
     // chat
+    {"ChatCompletion", chat_completion_response},
+    {"ChatCompletionSuccessResponse", chat_completion_success_response_response},
 
     // account and generation
 

@@ -55,14 +55,10 @@ void to_json(nlohmann::json& out, const Message& message) {
     if (message.tool_calls) out["tool_calls"] = *message.tool_calls;
 }
 
-void to_json(nlohmann::json& out, const Property& property) {
-    out = nlohmann::json::object();
-    for (const auto& [key, value] : property.fields) out[key] = value;
-}
+void to_json(nlohmann::json& out, const Property& property) { out = property.fields; }
 
 void to_json(nlohmann::json& out, const Parameters& parameters) {
-    out = {{"type", parameters.type}, {"properties", nlohmann::json::object()}};
-    for (const auto& [name, property] : parameters.properties) out["properties"][name] = property;
+    out = {{"type", parameters.type}, {"properties", parameters.properties}};
     if (parameters.required) out["required"] = *parameters.required;
 }
 
@@ -122,7 +118,8 @@ Schema message_schema() {
         .property("role", ref("Role").description(
                               "Role of the message, must be one of \"user\", \"assistant\", \"system\", \"developer\""))
         .property("content",
-                  ref("MessageContent").description("Content of the message - can be a string or array of content blocks"))
+                  ref("MessageContent")
+                      .description("Content of the message - can be a string or array of content blocks"))
         .property("tool_call_id",
                   string().nullable().description("Tool call ID, if the message is a tool call response"))
         .property("tool_calls",
@@ -172,7 +169,8 @@ Schema image_url_content_schema() {
         .description("Image URL content block")
         .required("image_url")
         .property("image_url",
-                  ref("ImageUrl").description("Inline image data, following the format: data:image/<format>;base64,<data>"));
+                  ref("ImageUrl").description(
+                      "Inline image data, following the format: data:image/<format>;base64,<data>"));
 }
 
 Schema image_url_schema() {

@@ -10,6 +10,8 @@
 #include "developer_api/text_to_speech.hpp"
 
 // chat
+#include "developer_api/chat_completion.hpp"
+#include "developer_api/chat_request.hpp"
 
 // account and generation
 #include "developer_api/account.hpp"
@@ -150,6 +152,7 @@ const Route routes[] = {
     {Method::Post, "/tts/volume", "TTS", set_volume},
 
     // chat
+    {Method::Post, "/chat/completions", "Chat", chat_completion},
 
     // account and generation
     {Method::Get, "/catalog/models", "Catalog", list_catalog_models},
@@ -221,6 +224,26 @@ const SchemaComponent schema_components[] = {
     {"SetLanguageRequest", set_language_request_schema},
 
     // chat
+    {"Chunk", chunk_schema},
+    {"ChatCompletionRequest", chat_completion_request_schema},
+    {"Function", function_schema},
+    {"Parameters", parameters_schema},
+    {"Property", property_schema},
+    {"Tool", tool_schema},
+    {"FunctionCall", function_call_schema},
+    {"ToolCall", tool_call_schema},
+    {"ChatCompletion", chat_completion_schema},
+    {"Usage", usage_schema},
+    {"Choice", choice_schema},
+    {"AssistantMessage", assistant_message_schema},
+    {"SseStream", sse_stream_schema},
+    {"MessageContent", message_content_schema},
+    {"ContentBlock", content_block_schema},
+    {"TextContent", text_content_schema},
+    {"ImageUrlContent", image_url_content_schema},
+    {"ImageUrl", image_url_schema},
+    {"Message", message_schema},
+    {"Role", role_schema},
 
     // account and generation
     {"Joules", joules_schema},
@@ -304,6 +327,8 @@ const ResponseComponent response_components[] = {
     {"Language", language_response},
 
     // chat
+    {"ChatCompletion", chat_completion_response},
+    {"ChatCompletionSuccessResponse", chat_completion_success_response_response},
 
     // account and generation
     {"Joules", joules_response},

@@ -1,0 +1,240 @@
+#include "developer_api/chat_request.hpp"
+
+#include <cmath>
+
+using namespace openapi;
+
+namespace developer_api {
+namespace chat {
+
+void to_json(nlohmann::json& out, Role role) {
+    switch (role) {
+    case Role::User: out = "user"; return;
+    case Role::Assistant: out = "assistant"; return;
+    case Role::System: out = "system"; return;
+    case Role::Developer: out = "developer"; return;
+    case Role::Tool: out = "tool"; return;
+    }
+}
+
+void to_json(nlohmann::json& out, const TextContent& text) { out = {{"text", text.text}}; }
+
+void to_json(nlohmann::json& out, const ImageUrl& image_url) { out = {{"url", image_url.url}}; }
+
+void to_json(nlohmann::json& out, const ImageUrlContent& image) { out = {{"image_url", image.image_url}}; }
+
+void to_json(nlohmann::json& out, const ContentBlock& block) {
+    if (const auto* text = std::get_if<TextContent>(&block.block)) {
+        out = *text;
+        out["type"] = "text";
+    } else {
+        out = std::get<ImageUrlContent>(block.block);
+        out["type"] = "image_url";
+    }
+}
+
+void to_json(nlohmann::json& out, const MessageContent& content) {
+    std::visit([&](const auto& value) { out = value; }, content.content);
+}
+
+void to_json(nlohmann::json& out, const FunctionCall& call) {
+    out = {{"name", call.name}, {"arguments", call.arguments}};
+}
+
+void to_json(nlohmann::json& out, const ToolCall& call) {
+    out = nlohmann::json::object();
+    if (call.index) out["index"] = *call.index;
+    if (call.id) out["id"] = *call.id;
+    if (call.type) out["type"] = *call.type;
+    out["function"] = call.function;
+}
+
+void to_json(nlohmann::json& out, const Message& message) {
+    out = {{"role", message.role}, {"content", message.content}};
+    if (message.tool_call_id) out["tool_call_id"] = *message.tool_call_id;
+    if (message.tool_calls) out["tool_calls"] = *message.tool_calls;
+}
+
+void to_json(nlohmann::json& out, const Property& property) { out = property.fields; }
+
+void to_json(nlohmann::json& out, const Parameters& parameters) {
+    out = {{"type", parameters.type}, {"properties", parameters.properties}};
+    if (parameters.required) out["required"] = *parameters.required;
+}
+
+void to_json(nlohmann::json& out, const Function& function) {
+    out = {{"name", function.name}, {"description", function.description}, {"parameters", nullptr}};
+    if (function.parameters) out["parameters"] = *function.parameters;
+}
+
+void to_json(nlohmann::json& out, const Tool& tool) { out = {{"type", tool.type}, {"function", tool.function}}; }
+
+void to_json(nlohmann::json& out, const ChatCompletionRequest& request) {
+    out = {{"messages", request.messages}};
+    if (request.tools) out["tools"] = *request.tools;
+    if (request.tool_choice) out["tool_choice"] = *request.tool_choice;
+    if (request.stream) out["stream"] = *request.stream;
+    if (request.max_tokens) out["max_tokens"] = *request.max_tokens;
+    if (request.temperature) {
+        // widened to double; a non-finite value has no JSON number
+        const double temperature = *request.temperature;
+        out["temperature"] = std::isfinite(temperature) ? nlohmann::json(temperature) : nlohmann::json(nullptr);
+    }
+    if (request.response_format) out["response_format"] = *request.response_format;
+}
+
+} // namespace chat
+
+Schema chat_completion_request_schema() {
+    return object()
+        .description("Chat completion request")
+        .required("messages")
+        .property("messages", array(ref("Message")).description("Messages to complete"))
+        .property("tools", array(ref("Tool")).nullable().description("Optional tools the model may call"))
+        .property("tool_choice", string().nullable().description("Controls how the model uses tools"))
+        .property("stream",
+                  boolean().nullable().description(
+                      "Whether to stream the response (used for documentation, actual streaming determined by "
+                      "endpoint)"))
+        .property("max_tokens",
+                  integer().nullable().format(Format::Int32).description(
+                      "The maximum number of tokens to generate in the completion"))
+        .property("temperature",
+                  number().nullable().format(Format::Float).description(
+                      "What sampling temperature to use, between 0 and 2.\n"
+                      "Higher values like 0.8 will make the output more random, while lower values like 0.2 will "
+                      "make it more focused and deterministic."))
+        .property("response_format",
+                  any_value().description(
+                      "Controls the output format of the model response.\n"
+                      "Set to {\"type\": \"json_object\"} for unstructured JSON output.\n"
+                      "Set to {\"type\": \"json_schema\", \"json_schema\": {...}} for schema-validated JSON output."));
+}
+
+Schema message_schema() {
+    return object()
+        .description("Message object")
+        .required({"role", "content"})
+        .property("role", ref("Role").description(
+                              "Role of the message, must be one of \"user\", \"assistant\", \"system\", \"developer\""))
+        .property("content",
+                  ref("MessageContent")
+                      .description("Content of the message - can be a string or array of content blocks"))
+        .property("tool_call_id",
+                  string().nullable().description("Tool call ID, if the message is a tool call response"))
+        .property("tool_calls",
+                  array(ref("ToolCall")).nullable().description("Tool calls, if the message is a tool call request"));
+}
+
+Schema role_schema() { return string().enum_values({"user", "assistant", "system", "developer", "tool"}); }
+
+Schema message_content_schema() {
+    return one_of({
+                      string().description("Simple text content (for backward compatibility)"),
+                      array(ref("ContentBlock")).description("Array of content blocks (text, images, etc.)"),
+                  })
+        .description("Message content that can be either a string or an array of content blocks");
+}
+
+namespace {
+
+// One variant of a tagged block: the block's own component plus its `type` tag.
+Schema tagged_block(const char* component, const char* description, const char* tag) {
+    return all_of({
+                      ref(component).description(description),
+                      object().required("type").property("type", string().enum_values({tag})),
+                  })
+        .description(description);
+}
+
+} // namespace
+
+Schema content_block_schema() {
+    return one_of({
+                      tagged_block("TextContent", "Text content block", "text"),
+                      tagged_block("ImageUrlContent", "Image URL content block", "image_url"),
+                  })
+        .description("Content block for mixed content messages");
+}
+
+Schema text_content_schema() {
+    return object()
+        .description("Text content block")
+        .required("text")
+        .property("text", string().description("The text content"));
+}
+
+Schema image_url_content_schema() {
+    return object()
+        .description("Image URL content block")
+        .required("image_url")
+        .property("image_url",
+                  ref("ImageUrl").description(
+                      "Inline image data, following the format: data:image/<format>;base64,<data>"));
+}
+
+Schema image_url_schema() {
+    return object()
+        .description("Image URL details")
+        .required("url")
+        .property("url", string().description("The URL of the image (can be data URI or HTTP URL)"));
+}
+
+Schema tool_schema() {
+    return object()
+        .description("Tool that can be called by the model")
+        .required({"type", "function"})
+        .property("type", string()
+                              .description("Type of the tool, currently only \"function\" is supported")
+                              .pattern("^(function)$"))
+        .property("function", ref("Function").description("Function definition"));
+}
+
+Schema function_schema() {
+    return object()
+        .description("Function definition for a tool")
+        .required({"name", "description"})
+        .property("name", string().description("The name of the function"))
+        .property("description", string().description("Description of what the function does"))
+        .property("parameters", nullable_ref("Parameters", "Parameters the function accepts"));
+}
+
+Schema parameters_schema() {
+    return object()
+        .description("Parameters for a function, matching the Go structure")
+        .required("type")
+        .property("type", string().description("Type of the parameters object"))
+        .property("properties", object()
+                                    .description("Properties of the parameters")
+                                    .additional_properties(ref("Property"))
+                                    .property_names(string()))
+        .property("required", array(string()).nullable().description("List of required properties"));
+}
+
+Schema property_schema() {
+    return object()
+        .description("Property definition for parameters, supporting arbitrary JSON objects")
+        .additional_properties(any_value().description("Arbitrary JSON object containing property definition"));
+}
+
+Schema tool_call_schema() {
+    return object()
+        .description("Tool call by the model")
+        .required("function")
+        .property("index", integer().nullable().format(Format::Int32).description(
+                               "The index of this tool call in the array (only present in streaming responses)"))
+        .property("id", string().nullable().description("Unique ID for this tool call"))
+        .property("type", string().nullable().description(
+                              "Type of the tool call, currently only \"function\" is supported"))
+        .property("function", ref("FunctionCall").description("Function call details"));
+}
+
+Schema function_call_schema() {
+    return object()
+        .description("Function call by the model")
+        .required({"name", "arguments"})
+        .property("name", string().description("The name of the function to call"))
+        .property("arguments", string().description("The arguments to pass to the function, JSON encoded"));
+}
+
+} // namespace developer_api

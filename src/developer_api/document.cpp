@@ -2,35 +2,24 @@
 
 #include <string>
 
-#include "developer_api/health.hpp"
-#include "developer_api/shared_responses.hpp"
-// speech and voice
+#include "developer_api/account.hpp"
+#include "developer_api/ai_profiles.hpp"
+#include "developer_api/catalog.hpp"
 #include "developer_api/characters.hpp"
-#include "developer_api/speech_to_text.hpp"
-#include "developer_api/text_to_speech.hpp"
-
-// chat
 #include "developer_api/chat_completion.hpp"
 #include "developer_api/chat_request.hpp"
-
-// account and generation
-#include "developer_api/account.hpp"
-#include "developer_api/catalog.hpp"
-#include "developer_api/images.hpp"
-
-// embeddings and video
-#include "developer_api/embeddings.hpp"
-#include "developer_api/video.hpp"
-
-// game services
-#include "developer_api/ai_profiles.hpp"
 #include "developer_api/debug_upload.hpp"
-#include "developer_api/game_data.hpp"
-#include "developer_api/model3d.hpp"
-#include "developer_api/sprites.hpp"
-
-// compatibility endpoints
 #include "developer_api/eleven.hpp"
+#include "developer_api/embeddings.hpp"
+#include "developer_api/game_data.hpp"
+#include "developer_api/health.hpp"
+#include "developer_api/images.hpp"
+#include "developer_api/model3d.hpp"
+#include "developer_api/shared_responses.hpp"
+#include "developer_api/speech_to_text.hpp"
+#include "developer_api/sprites.hpp"
+#include "developer_api/text_to_speech.hpp"
+#include "developer_api/video.hpp"
 #include "developer_api/whisper.hpp"
 
 using namespace openapi;
@@ -135,40 +124,13 @@ struct Route {
     Operation (*build)();
 };
 
-// Every operation of the API: where it lives and under which tag.
+// Every operation of the API, in the order the document lists them: where it
+// lives and under which tag.
 const Route routes[] = {
-    {Method::Get, "/health", "System", health},
-    // speech and voice
-    {Method::Get, "/selected_characters", "System", selected_characters},
-    {Method::Get, "/stt/language", "STT", get_language},
-    {Method::Post, "/stt/language", "STT", set_language},
-    {Method::Get, "/stt/languages", "STT", list_languages},
-    {Method::Post, "/stt/start", "STT", start_speech_to_text},
-    {Method::Post, "/stt/stop", "STT", stop_speech_to_text},
-    {Method::Post, "/tts/speak", "TTS", speaks},
-    {Method::Post, "/tts/stop", "TTS", stop_speaking},
-    {Method::Get, "/tts/voices", "TTS", list_voices},
-    {Method::Get, "/tts/volume", "TTS", get_volume},
-    {Method::Post, "/tts/volume", "TTS", set_volume},
-
-    // chat
-    {Method::Post, "/chat/completions", "Chat", chat_completion},
-
-    // account and generation
-    {Method::Get, "/catalog/models", "Catalog", list_catalog_models},
-    {Method::Post, "/image/edit", "Image", image_edit},
-    {Method::Post, "/image/generate", "Image", image_generate},
-    {Method::Get, "/joules", "System", get_joules},
-    {Method::Post, "/login/web/{game_client_id}", "System", login_to_web},
-
-    // embeddings and video
-    {Method::Post, "/embeddings", "Embeddings", embeddings},
-    {Method::Post, "/video/generate", "Video", video_generate},
-    {Method::Post, "/video/generate_from_image", "Video", video_generate_from_image},
-    {Method::Get, "/video/job/{job_id}", "Video", video_get_job},
-
-    // game services
     {Method::Get, "/ai_profiles", "Profiles", list_ai_profiles},
+    {Method::Get, "/catalog/models", "Catalog", list_catalog_models},
+    {Method::Post, "/chat/completions", "Chat", chat_completion},
+    {Method::Post, "/embeddings", "Embeddings", embeddings},
     {Method::Get, "/games/{game_id}/data/global", "Game Data", get_global_game_data},
     {Method::Put, "/games/{game_id}/data/global", "Game Data", set_global_game_data},
     {Method::Delete, "/games/{game_id}/data/global", "Game Data", delete_global_game_data},
@@ -177,14 +139,23 @@ const Route routes[] = {
     {Method::Put, "/games/{game_id}/data/user", "Game Data", set_user_game_data},
     {Method::Delete, "/games/{game_id}/data/user", "Game Data", delete_user_game_data},
     {Method::Post, "/games/{game_id}/data/user/batch", "Game Data", batch_user_game_data},
+    {Method::Get, "/health", "System", health},
+    {Method::Post, "/image/edit", "Image", image_edit},
+    {Method::Post, "/image/generate", "Image", image_generate},
+    {Method::Get, "/joules", "System", get_joules},
+    {Method::Post, "/login/web/{game_client_id}", "System", login_to_web},
     {Method::Post, "/logs/upload", "Debug", ingest_upload},
     {Method::Post, "/model3d/generate_from_image", "3D Model", model3d_generate_from_image},
     {Method::Get, "/model3d/job/{job_id}", "3D Model", model3d_get_job},
+    {Method::Get, "/selected_characters", "System", selected_characters},
     {Method::Post, "/sprite/animate", "Sprite", sprite_animate},
     {Method::Post, "/sprite/generate", "Sprite", sprite_generate},
     {Method::Get, "/sprite/job/{job_id}", "Sprite", sprite_get_job},
-
-    // compatibility endpoints
+    {Method::Get, "/stt/language", "STT", get_language},
+    {Method::Post, "/stt/language", "STT", set_language},
+    {Method::Get, "/stt/languages", "STT", list_languages},
+    {Method::Post, "/stt/start", "STT", start_speech_to_text},
+    {Method::Post, "/stt/stop", "STT", stop_speech_to_text},
     {Method::Post, "/stt/whisper/audio/transcriptions", "Alternative API format", audio_transcriptions},
     {Method::Post, "/stt/whisper/audio/translations", "Alternative API format", audio_translations},
     {Method::Get, "/stt/whisper/models", "Alternative API format", get_whisper_models},
@@ -198,6 +169,14 @@ const Route routes[] = {
     {Method::Get, "/tts/eleven/voices/settings/default", "Alternative API format", get_voices_settings_default},
     {Method::Get, "/tts/eleven/voices/{voice_id}", "Alternative API format", get_voice_by_id},
     {Method::Get, "/tts/eleven/voices/{voice_id}/settings", "Alternative API format", get_voice_settings},
+    {Method::Post, "/tts/speak", "TTS", speaks},
+    {Method::Post, "/tts/stop", "TTS", stop_speaking},
+    {Method::Get, "/tts/voices", "TTS", list_voices},
+    {Method::Get, "/tts/volume", "TTS", get_volume},
+    {Method::Post, "/tts/volume", "TTS", set_volume},
+    {Method::Post, "/video/generate", "Video", video_generate},
+    {Method::Post, "/video/generate_from_image", "Video", video_generate_from_image},
+    {Method::Get, "/video/job/{job_id}", "Video", video_get_job},
 };
 
 struct SchemaComponent {
@@ -206,6 +185,7 @@ struct SchemaComponent {
 };
 
 const SchemaComponent schema_components[] = {
+    // shared
     {"RequestError", request_error_schema},
     // speech and voice
     {"Voice", voice_schema},
@@ -222,7 +202,6 @@ const SchemaComponent schema_components[] = {
     {"SetVolumeRequest", set_volume_request_schema},
     {"LanguageInfo", language_info_schema},
     {"SetLanguageRequest", set_language_request_schema},
-
     // chat
     {"Chunk", chunk_schema},
     {"ChatCompletionRequest", chat_completion_request_schema},
@@ -244,7 +223,6 @@ const SchemaComponent schema_components[] = {
     {"ImageUrl", image_url_schema},
     {"Message", message_schema},
     {"Role", role_schema},
-
     // account and generation
     {"Joules", joules_schema},
     {"CatalogPrice", catalog_price_schema},
@@ -255,7 +233,6 @@ const SchemaComponent schema_components[] = {
     {"ImageGenerateData", image_generate_data_schema},
     {"ImageEditRequest", image_edit_request_schema},
     {"ImageEditData", image_edit_data_schema},
-
     // embeddings and video
     {"EmbeddingInput", embedding_input_schema},
     {"EmbeddingEncodingFormat", embedding_encoding_format_schema},
@@ -270,7 +247,6 @@ const SchemaComponent schema_components[] = {
     {"VideoGenerateRequest", video_generate_request_schema},
     {"VideoGenerateData", video_generate_data_schema},
     {"VideoJobData", video_job_data_schema},
-
     // game services
     {"IngestUploadResponse", ingest_upload_response_schema},
     {"AiProfileListEntry", ai_profile_list_entry_schema},
@@ -285,7 +261,6 @@ const SchemaComponent schema_components[] = {
     {"SpriteAnimateRequest", sprite_animate_request_schema},
     {"SpriteAnimateJobAccepted", sprite_animate_job_accepted_schema},
     {"SpriteJobData", sprite_job_data_schema},
-
     // compatibility endpoints
     {"ElevenLabsVoiceSettings", eleven_labs_voice_settings_schema},
     {"ElevenLabsVoice", eleven_labs_voice_schema},
@@ -314,9 +289,11 @@ struct ResponseComponent {
 };
 
 const ResponseComponent response_components[] = {
-    {"Health", health_response},
+    // shared
     {"RequestError", request_error_response},
     {"EmptyResponse", empty_response},
+    // health
+    {"Health", health_response},
     // speech and voice
     {"ListVoices", list_voices_response},
     {"SingleTextToSpeechData", single_text_to_speech_data_response},
@@ -325,24 +302,20 @@ const ResponseComponent response_components[] = {
     {"VolumeData", volume_data_response},
     {"Languages", languages_response},
     {"Language", language_response},
-
     // chat
     {"ChatCompletion", chat_completion_response},
     {"ChatCompletionSuccessResponse", chat_completion_success_response_response},
-
     // account and generation
     {"Joules", joules_response},
     {"WebApiToken", web_api_token_response},
     {"CatalogModels", catalog_models_response},
     {"ImageGenerateData", image_generate_data_response},
     {"ImageEditData", image_edit_data_response},
-
     // embeddings and video
     {"EmbeddingData", embedding_data_response},
     {"VideoGenerateFromImageData", video_generate_from_image_data_response},
     {"VideoGenerateData", video_generate_data_response},
     {"VideoJobData", video_job_data_response},
-
     // game services
     {"GameDataKeyValue", game_data_key_value_response},
     {"GameDataSuccess", game_data_success_response},
@@ -351,8 +324,6 @@ const ResponseComponent response_components[] = {
     {"SpriteGenerateJobCreated", sprite_generate_job_created_response},
     {"SpriteAnimateJobAccepted", sprite_animate_job_accepted_response},
     {"SpriteJobData", sprite_job_data_response},
-
-    // compatibility endpoints
 };
 
 const Tag declared_tags[] = {

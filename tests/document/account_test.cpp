@@ -8,11 +8,7 @@
 
 namespace {
 
-std::vector<std::string> keys(const openapi::Value& object) {
-    std::vector<std::string> names;
-    for (const auto& [key, value] : object.items()) names.push_back(key);
-    return names;
-}
+using test::keys;
 
 using Strings = std::vector<std::string>;
 

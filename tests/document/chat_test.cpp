@@ -13,11 +13,7 @@ namespace {
 
 using openapi::Value;
 
-std::vector<std::string> keys_of(const Value& object) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : object.items()) keys.push_back(key);
-    return keys;
-}
+using test::keys;
 
 const Value& chat_operation() { return test::operation("/chat/completions", "post"); }
 
@@ -32,25 +28,25 @@ const Value& success_content(const std::string& media_type) {
 // ---- the operation and its response set
 
 TEST(ChatOperation, CarriesOnlyTagsIdBodyAndResponses) {
-    EXPECT_EQ(keys_of(chat_operation()), (std::vector<std::string>{"tags", "operationId", "requestBody", "responses"}));
+    EXPECT_EQ(keys(chat_operation()), (std::vector<std::string>{"tags", "operationId", "requestBody", "responses"}));
     EXPECT_EQ(test::compact(chat_operation()["tags"]), R"(["Chat"])");
     EXPECT_EQ(chat_operation()["operationId"], "chat_completion");
 
     const Value& body = chat_operation()["requestBody"];
-    EXPECT_EQ(keys_of(body), (std::vector<std::string>{"content", "required"}));
+    EXPECT_EQ(keys(body), (std::vector<std::string>{"content", "required"}));
     EXPECT_EQ(body["required"], true);
-    EXPECT_EQ(keys_of(body["content"]), (std::vector<std::string>{"application/json"}));
+    EXPECT_EQ(keys(body["content"]), (std::vector<std::string>{"application/json"}));
     const Value& media = body["content"]["application/json"];
-    EXPECT_EQ(keys_of(media), (std::vector<std::string>{"schema", "examples"}));
+    EXPECT_EQ(keys(media), (std::vector<std::string>{"schema", "examples"}));
     EXPECT_EQ(test::compact(media["schema"]), R"({"$ref":"#/components/schemas/ChatCompletionRequest"})");
-    EXPECT_EQ(keys_of(media["examples"]), (std::vector<std::string>{"1_text", "2_image", "3_tool_call"}));
+    EXPECT_EQ(keys(media["examples"]), (std::vector<std::string>{"1_text", "2_image", "3_tool_call"}));
     for (const auto& [name, example] : media["examples"].items())
-        EXPECT_EQ(keys_of(example), (std::vector<std::string>{"value"})) << name;
+        EXPECT_EQ(keys(example), (std::vector<std::string>{"value"})) << name;
 }
 
 TEST(ChatOperation, ResponseSetHasPlainTextErrors) {
     const Value& responses = chat_operation()["responses"];
-    EXPECT_EQ(keys_of(responses), (std::vector<std::string>{"200", "400", "401", "402", "429", "500"}));
+    EXPECT_EQ(keys(responses), (std::vector<std::string>{"200", "400", "401", "402", "429", "500"}));
 
     constexpr const char* plain_text = R"({"text/plain":{"schema":{"type":"string"}}})";
     struct Case {
@@ -72,19 +68,19 @@ TEST(ChatOperation, ResponseSetHasPlainTextErrors) {
         if (c.content)
             EXPECT_EQ(test::compact(response.at("content")), c.content);
         else
-            EXPECT_EQ(keys_of(response), (std::vector<std::string>{"description"}));
+            EXPECT_EQ(keys(response), (std::vector<std::string>{"description"}));
     }
 }
 
 TEST(ChatOperation, SuccessIsACopyOfTheSuccessComponent) {
     const Value& success = chat_operation()["responses"]["200"];
     EXPECT_EQ(test::compact(success), test::compact(test::response_component("ChatCompletionSuccessResponse")));
-    EXPECT_EQ(keys_of(success), (std::vector<std::string>{"description", "content"}));
+    EXPECT_EQ(keys(success), (std::vector<std::string>{"description", "content"}));
     EXPECT_EQ(success["description"], "");
     // response content keeps insertion order, not byte order
-    EXPECT_EQ(keys_of(success["content"]), (std::vector<std::string>{"application/json", "text/event-stream"}));
+    EXPECT_EQ(keys(success["content"]), (std::vector<std::string>{"application/json", "text/event-stream"}));
     for (const auto& [media_type, media] : success["content"].items())
-        EXPECT_EQ(keys_of(media), (std::vector<std::string>{"schema", "example"})) << media_type;
+        EXPECT_EQ(keys(media), (std::vector<std::string>{"schema", "example"})) << media_type;
     EXPECT_EQ(test::compact(success_content("text/event-stream")["schema"]),
               R"({"$ref":"#/components/schemas/SseStream"})");
 }
@@ -99,8 +95,8 @@ TEST(ChatOperation, ChatCompletionSchemaIsWrittenInFullFourTimes) {
     EXPECT_EQ(test::compact(success_content("application/json")["schema"]), component);
 
     EXPECT_EQ(plain_response["description"], "Chat completion response");
-    EXPECT_EQ(keys_of(plain_response["content"]), (std::vector<std::string>{"application/json"}));
-    EXPECT_EQ(keys_of(plain_response["content"]["application/json"]), (std::vector<std::string>{"schema"}));
+    EXPECT_EQ(keys(plain_response["content"]), (std::vector<std::string>{"application/json"}));
+    EXPECT_EQ(keys(plain_response["content"]["application/json"]), (std::vector<std::string>{"schema"}));
 }
 
 // ---- example values as emitted
@@ -225,7 +221,7 @@ TEST(ChatSchemas, RequiredAndPropertyOrder) {
         const Value& schema = test::schema_component(c.component);
         EXPECT_EQ(schema["type"], "object");
         EXPECT_EQ(schema["required"].get<std::vector<std::string>>(), c.required);
-        EXPECT_EQ(keys_of(schema["properties"]), c.properties);
+        EXPECT_EQ(keys(schema["properties"]), c.properties);
     }
 }
 
@@ -300,11 +296,11 @@ TEST(ChatSchemas, WhereDescriptionsSit) {
     // the nullable references carry their description inside the reference, none on the one-of
     for (const auto& [component, property] : {std::pair{"Function", "parameters"}, std::pair{"ChatCompletion", "usage"}}) {
         const Value& schema = test::schema_component(component)["properties"][property];
-        EXPECT_EQ(keys_of(schema), (std::vector<std::string>{"oneOf"})) << component;
-        EXPECT_EQ(keys_of(schema["oneOf"][1]), (std::vector<std::string>{"$ref", "description"})) << component;
+        EXPECT_EQ(keys(schema), (std::vector<std::string>{"oneOf"})) << component;
+        EXPECT_EQ(keys(schema["oneOf"][1]), (std::vector<std::string>{"$ref", "description"})) << component;
     }
     // array descriptions follow `items`
-    EXPECT_EQ(keys_of(test::schema_component("Message")["properties"]["tool_calls"]),
+    EXPECT_EQ(keys(test::schema_component("Message")["properties"]["tool_calls"]),
               (std::vector<std::string>{"type", "items", "description"}));
 }
 
@@ -320,12 +316,12 @@ TEST(ChatSchemas, ComponentsWithoutProperties) {
 
 TEST(ChatSchemas, UntaggedAndTaggedContent) {
     const Value& content = test::schema_component("MessageContent");
-    EXPECT_EQ(keys_of(content), (std::vector<std::string>{"oneOf", "description"}));
+    EXPECT_EQ(keys(content), (std::vector<std::string>{"oneOf", "description"}));
     EXPECT_EQ(shape(content),
               R"({"oneOf":[{"type":"string"},{"type":"array","items":{"$ref":"#/components/schemas/ContentBlock"}}]})");
 
     const Value& block = test::schema_component("ContentBlock");
-    EXPECT_EQ(keys_of(block), (std::vector<std::string>{"oneOf", "description"}));
+    EXPECT_EQ(keys(block), (std::vector<std::string>{"oneOf", "description"}));
     struct Variant {
         const char* component;
         const char* description;
@@ -338,7 +334,7 @@ TEST(ChatSchemas, UntaggedAndTaggedContent) {
         const Value& variant = block["oneOf"][i];
         const Variant& want = variants[i];
         SCOPED_TRACE(want.component);
-        EXPECT_EQ(keys_of(variant), (std::vector<std::string>{"allOf", "description"}));
+        EXPECT_EQ(keys(variant), (std::vector<std::string>{"allOf", "description"}));
         EXPECT_EQ(variant["description"], want.description);
         EXPECT_EQ(test::compact(variant["allOf"][0]), std::string(R"({"$ref":"#/components/schemas/)") +
                                                           want.component + R"(","description":")" +

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "compat_checks.hpp"
 #include "finished_document.hpp"
 
 namespace {

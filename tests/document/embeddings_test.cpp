@@ -12,11 +12,7 @@ using test::compact;
 
 const openapi::Value& embeddings_operation() { return test::operation("/embeddings", "post"); }
 
-std::vector<std::string> keys(const openapi::Value& object) {
-    std::vector<std::string> names;
-    for (const auto& [key, value] : object.items()) names.push_back(key);
-    return names;
-}
+using test::keys;
 
 // The value with every description text replaced by "*": its structure and
 // key order, without restating the long texts.

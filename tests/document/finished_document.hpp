@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "developer_api/document.hpp"
 #include "openapi/value.hpp"
@@ -28,5 +31,52 @@ inline const openapi::Value& response_component(const std::string& name) {
 // Compact JSON, key order as emitted: compare with the compact forms of the
 // reference texts.
 inline std::string compact(const openapi::Value& value) { return value.dump(); }
+
+// The keys of an object, in the order they are written.
+inline std::vector<std::string> keys(const openapi::Value& object) {
+    std::vector<std::string> names;
+    for (const auto& [key, value] : object.items()) names.push_back(key);
+    return names;
+}
+
+// Every value held under `key` anywhere below `value`.
+inline void collect(const openapi::Value& value, const std::string& key, std::vector<openapi::Value>& found) {
+    if (value.is_object()) {
+        for (const auto& [name, child] : value.items()) {
+            if (name == key) found.push_back(child);
+            collect(child, key, found);
+        }
+    } else if (value.is_array()) {
+        for (const auto& child : value) collect(child, key, found);
+    }
+}
+
+inline std::vector<openapi::Value> collect(const openapi::Value& value, const std::string& key) {
+    std::vector<openapi::Value> found;
+    collect(value, key, found);
+    return found;
+}
+
+// The names of the schema components that `value` refers to.
+inline std::set<std::string> referenced_components(const openapi::Value& value) {
+    static const std::string prefix = "#/components/schemas/";
+    std::set<std::string> names;
+    for (const auto& ref : collect(value, "$ref")) {
+        const auto text = ref.get<std::string>();
+        names.insert(text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : "<bad> " + text);
+    }
+    return names;
+}
+
+// Byte length of every line of a text: a dropped word, a merged line or a
+// lost blank line each change it.
+inline std::vector<std::size_t> line_lengths(const std::string& text) {
+    std::vector<std::size_t> lengths;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lengths.push_back(end - start);
+    lengths.push_back(text.size() - start);
+    return lengths;
+}
 
 } // namespace test

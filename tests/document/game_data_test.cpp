@@ -10,11 +10,7 @@ namespace {
 
 using openapi::Value;
 
-std::vector<std::string> keys(const Value& object) {
-    std::vector<std::string> names;
-    for (const auto& [key, value] : object.items()) names.push_back(key);
-    return names;
-}
+using test::keys;
 
 constexpr const char* user_path = "/games/{game_id}/data/user";
 constexpr const char* global_path = "/games/{game_id}/data/global";

@@ -10,11 +10,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-Strings keys(const openapi::Value& object) {
-    Strings names;
-    for (const auto& [key, value] : object.items()) names.push_back(key);
-    return names;
-}
+using test::keys;
 
 long line_breaks(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 

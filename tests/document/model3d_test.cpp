@@ -10,11 +10,7 @@ namespace {
 
 using openapi::Value;
 
-std::vector<std::string> keys(const Value& object) {
-    std::vector<std::string> names;
-    for (const auto& [key, value] : object.items()) names.push_back(key);
-    return names;
-}
+using test::keys;
 
 // Every response is a bare description: no body, no common error entries.
 TEST(Model3d, ResponsesAreDescriptionsOnly) {

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "compat_checks.hpp"
 #include "finished_document.hpp"
 
 namespace {

@@ -5,17 +5,12 @@
 #include <vector>
 
 #include "finished_document.hpp"
-#include "line_shape.hpp"
 
 namespace {
 
 using Keys = std::vector<std::string>;
 
-Keys keys_of(const openapi::Value& object) {
-    Keys keys;
-    for (const auto& [key, value] : object.items()) keys.push_back(key);
-    return keys;
-}
+using test::keys;
 
 struct OperationCase {
     const char* path;
@@ -61,10 +56,10 @@ class SpeechAndVoiceOperation : public testing::TestWithParam<OperationCase> {};
 TEST_P(SpeechAndVoiceOperation, HeadKeysAndTag) {
     const auto& expected = GetParam();
     const auto& operation = test::operation(expected.path, expected.method);
-    Keys keys = {"tags", "summary", "description", "operationId"};
-    if (*expected.request_schema) keys.push_back("requestBody");
-    keys.push_back("responses");
-    EXPECT_EQ(keys_of(operation), keys);
+    Keys expected_keys = {"tags", "summary", "description", "operationId"};
+    if (*expected.request_schema) expected_keys.push_back("requestBody");
+    expected_keys.push_back("responses");
+    EXPECT_EQ(keys(operation), expected_keys);
     EXPECT_EQ(test::compact(operation["tags"]), std::string("[\"") + expected.tag + "\"]");
     EXPECT_EQ(operation["operationId"], expected.operation_id);
     EXPECT_EQ(operation["summary"], expected.summary);
@@ -89,7 +84,7 @@ TEST_P(SpeechAndVoiceOperation, RequestBodyIsARequiredReferenceOrAbsent) {
 TEST_P(SpeechAndVoiceOperation, ResponsesAreCopiesOfTheirComponents) {
     const auto& expected = GetParam();
     const auto& responses = test::operation(expected.path, expected.method)["responses"];
-    EXPECT_EQ(keys_of(responses), expected.statuses);
+    EXPECT_EQ(keys(responses), expected.statuses);
 
     const std::string success = *expected.success_component
                                     ? test::compact(test::response_component(expected.success_component))
@@ -107,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SpeechAndVoiceOperation, testing::ValuesIn(opera
 
 TEST(SpeechAndVoicePaths, SharedPathItemsHoldGetBeforePost) {
     for (const char* path : {"/stt/language", "/tts/volume"})
-        EXPECT_EQ(keys_of(test::document()["paths"][path]), (Keys{"get", "post"})) << path;
+        EXPECT_EQ(keys(test::document()["paths"][path]), (Keys{"get", "post"})) << path;
     for (const char* path : {"/stt/languages", "/stt/start", "/stt/stop", "/tts/speak", "/tts/stop", "/tts/voices",
                              "/selected_characters"})
         EXPECT_EQ(test::document()["paths"][path].size(), 1u) << path;

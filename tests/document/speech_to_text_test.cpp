@@ -3,7 +3,6 @@
 #include <string>
 
 #include "finished_document.hpp"
-#include "line_shape.hpp"
 
 namespace {
 

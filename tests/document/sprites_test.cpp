@@ -12,11 +12,7 @@ namespace {
 
 using openapi::Value;
 
-std::vector<std::string> keys(const Value& object) {
-    std::vector<std::string> names;
-    for (const auto& [key, value] : object.items()) names.push_back(key);
-    return names;
-}
+using test::keys;
 
 // The sprite operations declare their own responses: no common error entries,
 // and every error entry is a bare description.

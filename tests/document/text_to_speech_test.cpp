@@ -5,7 +5,6 @@
 
 #include "developer_api/text_to_speech_records.hpp"
 #include "finished_document.hpp"
-#include "line_shape.hpp"
 
 namespace {
 

@@ -11,11 +11,7 @@ namespace {
 
 using test::compact;
 
-std::vector<std::string> keys(const openapi::Value& object) {
-    std::vector<std::string> names;
-    for (const auto& [key, value] : object.items()) names.push_back(key);
-    return names;
-}
+using test::keys;
 
 long line_breaks(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 

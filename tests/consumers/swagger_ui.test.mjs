@@ -170,7 +170,7 @@ for (const form of ["json", "yaml"]) {
       assert.deepEqual(sorted(shown), sorted(expected));
       const expectedBlocks = [...expected.values()].reduce((n, list) => n + list.length, 0);
       assert.equal(blocks, expectedBlocks);
-      if (documentComplete) assert.equal(blocks, finishedOperationCount);
+      if (documentComplete) assert.equal(blocks, finishedOperationCount, "operation blocks of the finished document");
     });
 
     test("an operation with request examples shows them when expanded", async (t) => {

@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target generate_openapi >/dev/null
+cmake --preset app >/dev/null
+cmake --build --preset app >/dev/null
 mkdir -p docs
-build/release/generate_openapi json docs/openapi.json
-build/release/generate_openapi yaml docs/openapi.yaml
+build/app/generate_openapi json docs/openapi.json
+build/app/generate_openapi yaml docs/openapi.yaml

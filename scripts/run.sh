@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target generate_openapi >/dev/null
-exec build/release/generate_openapi "$@"
+cmake --preset app >/dev/null
+cmake --build --preset app >/dev/null
+exec build/app/generate_openapi "$@"

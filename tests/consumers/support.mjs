@@ -22,8 +22,6 @@ function requiredEnv(name) {
 // The binary under test; CMake passes its path.
 export const generator = requiredEnv("GENERATE_OPENAPI");
 
-// Set by the build once every API area is in; until then expectations come from the document alone.
-export const documentComplete = process.env.CONSUMER_DOCUMENT_COMPLETE === "1";
 export const finishedOperationCount = 50;
 
 // Files a reader may want to look at after a run (screenshots, lint reports).

@@ -7,7 +7,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-  artifactDir, documentComplete, finishedOperationCount, generatorText, jsonReading, operations,
+  artifactDir, finishedOperationCount, generatorText, jsonReading, operations,
   requestExamples, requiredProgram, tool, toolFile,
 } from "./support.mjs";
 
@@ -170,15 +170,13 @@ for (const form of ["json", "yaml"]) {
       assert.deepEqual(sorted(shown), sorted(expected));
       const expectedBlocks = [...expected.values()].reduce((n, list) => n + list.length, 0);
       assert.equal(blocks, expectedBlocks);
-      if (documentComplete) assert.equal(blocks, finishedOperationCount, "operation blocks of the finished document");
+      assert.equal(blocks, finishedOperationCount, "operation blocks of the finished document");
     });
 
     test("an operation with request examples shows them when expanded", async (t) => {
       const withExamples = operations(document).filter(({ operation }) => shownExamples(operation).length > 0);
       const isChat = ({ operation }) => operation.operationId === "chat_completion";
-      if (documentComplete || operations(document).some(isChat)) {
-        assert.ok(withExamples.some(isChat), "chat_completion has no request examples");
-      }
+      assert.ok(withExamples.some(isChat), "chat_completion has no request examples");
       t.diagnostic(`${withExamples.length} operations with request examples`);
       for (const { path: route, method, operation } of withExamples) {
         const what = `${method.toUpperCase()} ${route}`;

@@ -29,43 +29,43 @@ const char* style_name(ParameterStyle style) {
 }
 
 template <class T>
-void put(Value& out, const char* key, const std::optional<T>& value) {
-    if (value) out[key] = *value;
+void put(ObjectBuilder& out, const char* key, const std::optional<T>& value) {
+    if (value) out.add(key, *value);
 }
 
-void put_unless_empty(Value& out, const char* key, const std::string& text) {
-    if (!text.empty()) out[key] = text;
+void put_unless_empty(ObjectBuilder& out, const char* key, const std::string& text) {
+    if (!text.empty()) out.add(key, text);
 }
 
 // Every map of the document is written in the order of its entries.
 template <class Map>
 Value map_value(const Map& map) {
-    Value out = Value::object();
-    for (const auto& [key, entry] : map) out[key] = to_value(entry);
-    return out;
+    ObjectBuilder out;
+    for (const auto& [key, entry] : map) out.add(key, to_value(entry));
+    return std::move(out).finish();
 }
 
 Value info_value(const Info& info) {
-    Value out = Value::object();
-    out["title"] = info.title;
+    ObjectBuilder out;
+    out.add("title", info.title);
     put(out, "description", info.description);
     put(out, "termsOfService", info.terms_of_service);
     if (info.contact) {
-        Value contact = Value::object();
+        ObjectBuilder contact;
         put(contact, "name", info.contact->name);
         put(contact, "url", info.contact->url);
         put(contact, "email", info.contact->email);
-        out["contact"] = std::move(contact);
+        out.add("contact", std::move(contact).finish());
     }
     if (info.license) {
-        Value license = Value::object();
-        license["name"] = info.license->name;
+        ObjectBuilder license;
+        license.add("name", info.license->name);
         put(license, "url", info.license->url);
         put(license, "identifier", info.license->identifier);
-        out["license"] = std::move(license);
+        out.add("license", std::move(license).finish());
     }
-    out["version"] = info.version;
-    return out;
+    out.add("version", info.version);
+    return std::move(out).finish();
 }
 
 } // namespace
@@ -73,62 +73,62 @@ Value info_value(const Info& info) {
 Value to_value(const Schema& schema) { return schema.to_value(); }
 
 Value to_value(const NamedExample& example) {
-    Value out = Value::object();
+    ObjectBuilder out;
     put_unless_empty(out, "summary", example.summary);
     put_unless_empty(out, "description", example.description);
-    if (example.value) out["value"] = to_value(*example.value);
+    if (example.value) out.add("value", to_value(*example.value));
     put_unless_empty(out, "externalValue", example.external_value);
-    return out;
+    return std::move(out).finish();
 }
 
 Value to_value(const MediaType& media_type) {
-    Value out = Value::object();
-    if (media_type.schema) out["schema"] = media_type.schema->to_value();
-    if (media_type.example) out["example"] = to_value(*media_type.example);
-    if (!media_type.examples.empty()) out["examples"] = map_value(media_type.examples);
-    return out;
+    ObjectBuilder out;
+    if (media_type.schema) out.add("schema", media_type.schema->to_value());
+    if (media_type.example) out.add("example", to_value(*media_type.example));
+    if (!media_type.examples.empty()) out.add("examples", map_value(media_type.examples));
+    return std::move(out).finish();
 }
 
 Value to_value(const Header& header) {
-    Value out = Value::object();
-    out["schema"] = header.schema.to_value();
+    ObjectBuilder out;
+    out.add("schema", header.schema.to_value());
     put(out, "description", header.description);
-    return out;
+    return std::move(out).finish();
 }
 
 Value to_value(const Response& response) {
-    Value out = Value::object();
-    out["description"] = response.description;
-    if (!response.headers.empty()) out["headers"] = map_value(response.headers);
-    if (!response.content.empty()) out["content"] = map_value(response.content);
-    return out;
+    ObjectBuilder out;
+    out.add("description", response.description);
+    if (!response.headers.empty()) out.add("headers", map_value(response.headers));
+    if (!response.content.empty()) out.add("content", map_value(response.content));
+    return std::move(out).finish();
 }
 
 Value to_value(const RequestBody& body) {
-    Value out = Value::object();
+    ObjectBuilder out;
     put(out, "description", body.description);
-    out["content"] = map_value(body.content);
+    out.add("content", map_value(body.content));
     put(out, "required", body.required);
-    return out;
+    return std::move(out).finish();
 }
 
 Value to_value(const Parameter& parameter) {
-    Value out = Value::object();
-    out["name"] = parameter.name;
-    out["in"] = location_name(parameter.in);
+    ObjectBuilder out;
+    out.add("name", parameter.name);
+    out.add("in", location_name(parameter.in));
     put(out, "description", parameter.description);
-    out["required"] = parameter.required;
+    out.add("required", parameter.required);
     put(out, "deprecated", parameter.deprecated);
-    if (parameter.schema) out["schema"] = parameter.schema->to_value();
-    if (parameter.style) out["style"] = style_name(*parameter.style);
+    if (parameter.schema) out.add("schema", parameter.schema->to_value());
+    if (parameter.style) out.add("style", style_name(*parameter.style));
     put(out, "explode", parameter.explode);
     put(out, "allowReserved", parameter.allow_reserved);
-    if (parameter.example) out["example"] = to_value(*parameter.example);
-    return out;
+    if (parameter.example) out.add("example", to_value(*parameter.example));
+    return std::move(out).finish();
 }
 
 Value to_value(const Operation& operation) {
-    Value out = Value::object();
+    ObjectBuilder out;
     put(out, "tags", operation.tags);
     put(out, "summary", operation.summary);
     put(out, "description", operation.description);
@@ -136,12 +136,12 @@ Value to_value(const Operation& operation) {
     if (operation.parameters) {
         Value list = Value::array();
         for (const auto& parameter : *operation.parameters) list.push_back(to_value(parameter));
-        out["parameters"] = std::move(list);
+        out.add("parameters", std::move(list));
     }
-    if (operation.request_body) out["requestBody"] = to_value(*operation.request_body);
-    out["responses"] = map_value(operation.responses);
+    if (operation.request_body) out.add("requestBody", to_value(*operation.request_body));
+    out.add("responses", map_value(operation.responses));
     put(out, "deprecated", operation.deprecated);
-    return out;
+    return std::move(out).finish();
 }
 
 void PathItem::add(Method method, Operation operation) {
@@ -159,10 +159,10 @@ const std::optional<Operation>& PathItem::operation(Method method) const {
 }
 
 Value PathItem::to_value() const {
-    Value out = Value::object();
+    ObjectBuilder out;
     for (int i = 0; i < 8; ++i)
-        if (operations_[i]) out[method_keys[i]] = openapi::to_value(*operations_[i]);
-    return out;
+        if (operations_[i]) out.add(method_keys[i], openapi::to_value(*operations_[i]));
+    return std::move(out).finish();
 }
 
 void Document::add_path(const std::string& path, PathItem item) {
@@ -182,39 +182,39 @@ void Document::add_response(std::string name, Response response) {
 
 // Key order of the document root.
 Value Document::to_value() const {
-    Value out = Value::object();
-    out["openapi"] = "3.1.0";
-    out["info"] = info_value(info);
+    ObjectBuilder out;
+    out.add("openapi", "3.1.0");
+    out.add("info", info_value(info));
     if (servers) {
         Value list = Value::array();
         for (const auto& server : *servers) {
-            Value entry = Value::object();
-            entry["url"] = server.url;
+            ObjectBuilder entry;
+            entry.add("url", server.url);
             put(entry, "description", server.description);
-            list.push_back(std::move(entry));
+            list.push_back(std::move(entry).finish());
         }
-        out["servers"] = std::move(list);
+        out.add("servers", std::move(list));
     }
-    Value paths = Value::object();
-    for (const auto& [path, item] : paths_) paths[path] = item.to_value();
-    out["paths"] = std::move(paths);
+    ObjectBuilder paths;
+    for (const auto& [path, item] : paths_) paths.add(path, item.to_value());
+    out.add("paths", std::move(paths).finish());
     if (components) {
-        Value registry = Value::object();
-        if (!components->schemas.empty()) registry["schemas"] = map_value(components->schemas);
-        if (!components->responses.empty()) registry["responses"] = map_value(components->responses);
-        out["components"] = std::move(registry);
+        ObjectBuilder registry;
+        if (!components->schemas.empty()) registry.add("schemas", map_value(components->schemas));
+        if (!components->responses.empty()) registry.add("responses", map_value(components->responses));
+        out.add("components", std::move(registry).finish());
     }
     if (tags) {
         Value list = Value::array();
         for (const auto& tag : *tags) {
-            Value entry = Value::object();
-            entry["name"] = tag.name;
+            ObjectBuilder entry;
+            entry.add("name", tag.name);
             put(entry, "description", tag.description);
-            list.push_back(std::move(entry));
+            list.push_back(std::move(entry).finish());
         }
-        out["tags"] = std::move(list);
+        out.add("tags", std::move(list));
     }
-    return out;
+    return std::move(out).finish();
 }
 
 } // namespace openapi

@@ -47,27 +47,27 @@ const char* format_name(Format format) {
 }
 
 template <class T>
-void put(Value& out, const char* key, const std::optional<T>& value) {
-    if (value) out[key] = *value;
+void put(ObjectBuilder& out, const char* key, const std::optional<T>& value) {
+    if (value) out.add(key, *value);
 }
 
-void put(Value& out, const char* key, const std::optional<Number>& value) {
-    if (value) out[key] = value->to_value();
+void put(ObjectBuilder& out, const char* key, const std::optional<Number>& value) {
+    if (value) out.add(key, value->to_value());
 }
 
-void put(Value& out, const char* key, const std::optional<Example>& value) {
-    if (value) out[key] = to_value(*value);
+void put(ObjectBuilder& out, const char* key, const std::optional<Example>& value) {
+    if (value) out.add(key, to_value(*value));
 }
 
-void put_unless_empty(Value& out, const char* key, const std::string& text) {
-    if (!text.empty()) out[key] = text;
+void put_unless_empty(ObjectBuilder& out, const char* key, const std::string& text) {
+    if (!text.empty()) out.add(key, text);
 }
 
-void put_examples(Value& out, const std::vector<Example>& examples) {
+void put_examples(ObjectBuilder& out, const std::vector<Example>& examples) {
     if (examples.empty()) return;
     Value list = Value::array();
     for (const auto& example : examples) list.push_back(to_value(example));
-    out["examples"] = std::move(list);
+    out.add("examples", std::move(list));
 }
 
 Value schema_list(const std::vector<Schema>& schemas) {
@@ -77,17 +77,17 @@ Value schema_list(const std::vector<Schema>& schemas) {
 }
 
 Value discriminator_value(const Discriminator& discriminator) {
-    Value out = Value::object();
-    out["propertyName"] = discriminator.property_name;
+    ObjectBuilder out;
+    out.add("propertyName", discriminator.property_name);
     if (!discriminator.mapping.empty()) {
         auto mapping = discriminator.mapping;
         std::stable_sort(mapping.begin(), mapping.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        Value map = Value::object();
-        for (const auto& [key, target] : mapping) map[key] = target;
-        out["mapping"] = std::move(map);
+        ObjectBuilder map;
+        for (const auto& [key, target] : mapping) map.add(key, target);
+        out.add("mapping", std::move(map).finish());
     }
-    return out;
+    return std::move(out).finish();
 }
 
 } // namespace
@@ -159,15 +159,15 @@ Schema Schema::min_items(std::uint64_t value) && { min_items_ = value; return st
 Schema Schema::unique_items(bool flag) && { unique_items_ = flag; return std::move(*this); }
 Schema Schema::discriminator(Discriminator discriminator) && { discriminator_ = std::move(discriminator); return std::move(*this); }
 
-void Schema::write_type(Value& out) const {
+void Schema::write_type(ObjectBuilder& out) const {
     if (types_.empty()) return;
     if (types_.size() == 1) {
-        out["type"] = type_name(types_.front());
+        out.add("type", type_name(types_.front()));
         return;
     }
     Value list = Value::array();
     for (Type type : types_) list.push_back(type_name(type));
-    out["type"] = std::move(list);
+    out.add("type", std::move(list));
 }
 
 Value Schema::to_value() const {
@@ -184,7 +184,7 @@ Value Schema::to_value() const {
 
 // Key order of an object-kind schema.
 Value Schema::object_value() const {
-    Value out = Value::object();
+    ObjectBuilder out;
     write_type(out);
     put(out, "title", title_);
     put(out, "format", format_);
@@ -193,21 +193,21 @@ Value Schema::object_value() const {
     if (enum_) {
         Value list = Value::array();
         for (const auto& value : *enum_) list.push_back(openapi::to_value(value));
-        out["enum"] = std::move(list);
+        out.add("enum", std::move(list));
     }
-    if (!required_.empty()) out["required"] = required_;
+    if (!required_.empty()) out.add("required", required_);
     if (!properties_.empty()) {
         std::vector<const std::pair<std::string, Schema>*> sorted;
         sorted.reserve(properties_.size());
         for (const auto& entry : properties_) sorted.push_back(&entry);
         std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
-        Value properties = Value::object();
-        for (const auto* entry : sorted) properties[entry->first] = entry->second.to_value();
-        out["properties"] = std::move(properties);
+        ObjectBuilder properties;
+        for (const auto* entry : sorted) properties.add(entry->first, entry->second.to_value());
+        out.add("properties", std::move(properties).finish());
     }
-    if (additional_properties_) out["additionalProperties"] = additional_properties_->to_value();
+    if (additional_properties_) out.add("additionalProperties", additional_properties_->to_value());
     put(out, "additionalProperties", additional_properties_allowed_);
-    if (property_names_) out["propertyNames"] = property_names_->to_value();
+    if (property_names_) out.add("propertyNames", property_names_->to_value());
     put(out, "deprecated", deprecated_);
     put(out, "example", example_);
     put_examples(out, examples_);
@@ -225,16 +225,16 @@ Value Schema::object_value() const {
     put(out, "minProperties", min_properties_);
     put_unless_empty(out, "contentEncoding", content_encoding_);
     put_unless_empty(out, "contentMediaType", content_media_type_);
-    return out;
+    return std::move(out).finish();
 }
 
 // Key order of an array-kind schema; `type` and `items` are always written.
 Value Schema::array_value() const {
-    Value out = Value::object();
+    ObjectBuilder out;
     write_type(out);
     put(out, "title", title_);
-    out["items"] = items_ ? items_->to_value() : Value(false);
-    if (!prefix_items_.empty()) out["prefixItems"] = schema_list(prefix_items_);
+    out.add("items", items_ ? items_->to_value() : Value(false));
+    if (!prefix_items_.empty()) out.add("prefixItems", schema_list(prefix_items_));
     put(out, "description", description_);
     put(out, "deprecated", deprecated_);
     put(out, "example", example_);
@@ -242,32 +242,32 @@ Value Schema::array_value() const {
     put(out, "default", default_);
     put(out, "maxItems", max_items_);
     put(out, "minItems", min_items_);
-    if (unique_items_) out["uniqueItems"] = true;
+    if (unique_items_) out.add("uniqueItems", true);
     put_unless_empty(out, "contentEncoding", content_encoding_);
     put_unless_empty(out, "contentMediaType", content_media_type_);
-    return out;
+    return std::move(out).finish();
 }
 
 // Key order of the oneOf, allOf and anyOf kinds (anyOf has no title).
 Value Schema::composition_value(const char* key) const {
-    Value out = Value::object();
-    out[key] = schema_list(composition_);
+    ObjectBuilder out;
+    out.add(key, schema_list(composition_));
     write_type(out);
     if (kind_ != Kind::AnyOf) put(out, "title", title_);
     put(out, "description", description_);
     put(out, "default", default_);
     put(out, "example", example_);
     put_examples(out, examples_);
-    if (discriminator_) out["discriminator"] = discriminator_value(*discriminator_);
-    return out;
+    if (discriminator_) out.add("discriminator", discriminator_value(*discriminator_));
+    return std::move(out).finish();
 }
 
 Value Schema::reference_value() const {
-    Value out = Value::object();
-    out["$ref"] = "#/components/schemas/" + reference_;
+    ObjectBuilder out;
+    out.add("$ref", "#/components/schemas/" + reference_);
     if (description_) put_unless_empty(out, "description", *description_);
     if (summary_) put_unless_empty(out, "summary", *summary_);
-    return out;
+    return std::move(out).finish();
 }
 
 Schema object() { return Schema(Schema::Kind::Object, {Type::Object}); }

@@ -98,7 +98,7 @@ private:
     Value array_value() const;
     Value composition_value(const char* key) const;
     Value reference_value() const;
-    void write_type(Value& out) const;
+    void write_type(ObjectBuilder& out) const;
 
     Kind kind_;
     std::vector<Type> types_;  // empty: any value

@@ -5,13 +5,22 @@
 
 namespace openapi {
 
+Value ObjectBuilder::finish() && {
+    Value out = Value::object();
+    auto& object = out.get_ref<Value::object_t&>();
+    object.reserve(members_.size());
+    // keys are distinct by construction: no lookup needed
+    for (auto& [key, value] : members_) object.emplace_back(std::move(key), std::move(value));
+    return out;
+}
+
 Value to_value(const Example& example) {
     switch (example.type()) {
     case Example::value_t::object: {
-        Value out = Value::object();
+        ObjectBuilder out(example.size());
         // nlohmann::json keeps object keys in a std::map: byte order already.
-        for (const auto& [key, member] : example.items()) out[key] = to_value(member);
-        return out;
+        for (const auto& [key, member] : example.items()) out.add(key, to_value(member));
+        return std::move(out).finish();
     }
     case Example::value_t::array: {
         Value out = Value::array();

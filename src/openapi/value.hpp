@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +13,21 @@ namespace openapi {
 
 // The emitted tree: objects keep the order in which keys are added.
 using Value = nlohmann::ordered_json;
+
+// Collects the members of one emitted object in order and makes the object
+// with a single allocation. Growing an ordered_json object member by member
+// would copy every member already in it whenever its storage grows: its
+// entries hold a const key, so they cannot be moved.
+class ObjectBuilder {
+public:
+    explicit ObjectBuilder(std::size_t expected_members = 8) { members_.reserve(expected_members); }
+
+    void add(std::string key, Value value) { members_.emplace_back(std::move(key), std::move(value)); }
+    Value finish() &&;
+
+private:
+    std::vector<std::pair<std::string, Value>> members_;
+};
 
 // A free value carried by the document (`example`, `examples`, `default`,
 // `enum`, named example values). Its objects keep their keys in byte order

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Whole-process cost of generate_openapi next to a floor (cat of the finished
 # document) and a Python script doing the same rendering, in one hyperfine run,
-# plus the peak memory of each command.
-#   bench/compare.sh [extra hyperfine options]
+# plus the peak memory of each command. With --instructions it also counts the
+# instructions each command executes (callgrind): a figure that, unlike time,
+# other load on the machine does not disturb.
+#   bench/compare.sh [--instructions] [extra hyperfine options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+count_instructions=0
+if [[ "${1:-}" == "--instructions" ]]; then
+    count_instructions=1
+    shift
+fi
 
 python=/usr/bin/python3  # Debian's, with python3-yaml and its libyaml dumper
 for tool in hyperfine /usr/bin/time "$python"; do
@@ -42,10 +50,15 @@ hyperfine "${args[@]}"
 for i in "${!names[@]}"; do
     # shellcheck disable=SC2086  # the command lines are split on purpose
     /usr/bin/time -v -o "$work/${names[$i]}.rss" ${commands[$i]} >/dev/null
+    if ((count_instructions)); then
+        # shellcheck disable=SC2086
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null ${commands[$i]} 2>&1 >/dev/null \
+            | sed -n 's/.*Collected : \([0-9]*\).*/\1/p' >"$work/${names[$i]}.instructions"
+    fi
 done
 
 "$python" - "$work" "$(wc -c <"$document")" <<'PY'
-import json, re, sys
+import json, os, re, sys
 work, size = sys.argv[1], int(sys.argv[2])
 results = {r["command"]: r for r in json.load(open(f"{work}/times.json"))["results"]}
 def median(name): return results[name]["median"]
@@ -63,6 +76,13 @@ for name in results:
     print(f"{name:<12} {median(name) * 1e3:>7.2f}ms {median(name) / median('floor'):>8.2f}"
           f" {fastest(name) * 1e3:>7.2f}ms {fastest(name) / fastest('floor'):>8.2f}"
           f" {cpu(name) * 1e3:>7.2f}ms {cpu(name) / cpu('floor'):>8.2f} {rss(name) / 1024:>7.1f}MB")
+
+counts = {name: open(f"{work}/{name}.instructions").read().strip()
+          for name in results if os.path.exists(f"{work}/{name}.instructions")}
+if counts:
+    print(f"\n{'command':<12} {'instructions':>14} {'x floor':>8}")
+    for name, count in counts.items():
+        print(f"{name:<12} {int(count):>14,} {int(count) / int(counts['floor']):>8.2f}")
 
 def check(label, ok): print(f"{'met ' if ok else 'MISS'}  {label}")
 print()

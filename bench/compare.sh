@@ -27,11 +27,10 @@ binary=build/release/generate_openapi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# the floor reads the published document, or the current one when that is missing or stale
+"$binary" json "$work/openapi.json" >/dev/null
 document=docs/openapi.json
-if [[ ! -f $document ]]; then
-    document=$work/openapi.json
-    "$binary" json "$document" >/dev/null
-fi
+cmp -s "$document" "$work/openapi.json" 2>/dev/null || document=$work/openapi.json
 
 names=(json yaml floor python-json python-yaml)
 commands=(

@@ -98,5 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
                   holds("out", expected_json)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The reader goes away after the first write was partly taken: the loop's
+// next write meets the closed pipe.
+TEST(Fault, ReaderLeavingHalfWayIsReported) {
+    for (const std::string format : {"json", "yaml"}) {
+        const auto outcome = run({.args = {format}, .out = Stdout::ReaderLeavesEarly});
+        EXPECT_EQ(outcome.signal, 0) << outcome;
+        EXPECT_EQ(outcome.exit_status, kFatalStatus) << outcome;
+        EXPECT_EQ(outcome.err, report(write, EPIPE));
+        const auto& document = format == "yaml" ? expected_yaml() : expected_json();
+        ASSERT_GT(document.size(), 4096 + kReaderTakes) << "the document fits in the pipe: nothing to test";
+        EXPECT_EQ(outcome.out, document.substr(0, kReaderTakes));
+    }
+}
+
 } // namespace
 } // namespace cli_test

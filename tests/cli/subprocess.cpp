@@ -45,6 +45,7 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     switch (invocation.out) {
     case Stdout::Captured:
     case Stdout::BrokenPipe:
+    case Stdout::ReaderLeavesEarly:
         if (::dup2(out_write, STDOUT_FILENO) < 0) ::_exit(126);
         break;
     case Stdout::DevFull: {
@@ -110,8 +111,12 @@ Outcome run(const Invocation& invocation) {
     int out_pipe[2] = {-1, -1};
     int err_pipe[2] = {-1, -1};
     if (::pipe2(err_pipe, O_CLOEXEC) != 0) fail_system("pipe2");
-    const bool pipe_out = invocation.out == Stdout::Captured || invocation.out == Stdout::BrokenPipe;
+    const bool pipe_out = invocation.out == Stdout::Captured || invocation.out == Stdout::BrokenPipe ||
+                          invocation.out == Stdout::ReaderLeavesEarly;
     if (pipe_out && ::pipe2(out_pipe, O_CLOEXEC) != 0) fail_system("pipe2");
+    // one page: the writer fills it long before the end of the document
+    if (invocation.out == Stdout::ReaderLeavesEarly && ::fcntl(out_pipe[1], F_SETPIPE_SZ, 4096) < 0)
+        fail_system("F_SETPIPE_SZ");
     if (invocation.out == Stdout::BrokenPipe) {
         // the reader is gone before the writer starts
         ::close(out_pipe[0]);
@@ -126,6 +131,17 @@ Outcome run(const Invocation& invocation) {
     ::close(err_pipe[1]);
 
     Outcome outcome;
+    if (invocation.out == Stdout::ReaderLeavesEarly) {
+        while (outcome.out.size() < kReaderTakes) {
+            char buffer[kReaderTakes];
+            const ssize_t got = ::read(out_pipe[0], buffer, kReaderTakes - outcome.out.size());
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            outcome.out.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(out_pipe[0]);
+        out_pipe[0] = -1;
+    }
     struct Source {
         int fd;
         std::string* sink;

@@ -15,7 +15,10 @@ enum class Stdout {
     Closed,      // descriptor 1 not open at all
     BrokenPipe,  // a pipe whose reading end is already closed
     DevFull,     // /dev/full: every write fails with ENOSPC
+    ReaderLeavesEarly,  // a one-page pipe whose reader takes kReaderTakes bytes, then closes it
 };
+
+constexpr std::size_t kReaderTakes = 1000;
 
 struct Invocation {
     std::vector<std::string> args;                  // after the program name

@@ -31,16 +31,20 @@ namespace {
 }
 
 std::string render_document(std::string_view format) {
-    const auto tree = developer_api::build_document().to_value();
+    // The model and its tree live until the process ends and are left to the
+    // operating system: freeing their many small nodes one by one is a fifth
+    // of a run. They stay reachable, so leak checkers do not count them.
+    static const auto* const model = new openapi::Document(developer_api::build_document());
+    static const auto* const tree = new openapi::Value(model->to_value());
     if (format == "yaml") {
         try {
-            return render::yaml(tree);
+            return render::yaml(*tree);
         } catch (const std::exception& error) {
             fatal("Failed to serialize OpenAPI spec to YAML", error.what());
         }
     }
     try {
-        return render::json(tree);
+        return render::json(*tree);
     } catch (const std::exception& error) {
         fatal("Failed to serialize OpenAPI spec to JSON", error.what());
     }

@@ -92,16 +92,58 @@ Value discriminator_value(const Discriminator& discriminator) {
 
 } // namespace
 
+struct Schema::Extras {
+    std::optional<std::string> title;
+    std::optional<std::string> summary;
+    std::optional<Example> default_value;
+    std::shared_ptr<const Schema> additional_properties;
+    std::optional<bool> additional_properties_allowed;
+    std::shared_ptr<const Schema> property_names;
+    std::optional<bool> deprecated;
+    std::optional<bool> write_only;
+    std::optional<bool> read_only;
+    std::optional<Number> multiple_of;
+    std::optional<Number> maximum;
+    std::optional<Number> minimum;
+    std::optional<Number> exclusive_maximum;
+    std::optional<Number> exclusive_minimum;
+    std::optional<std::uint64_t> max_length;
+    std::optional<std::uint64_t> min_length;
+    std::optional<std::string> pattern;
+    std::optional<std::uint64_t> max_properties;
+    std::optional<std::uint64_t> min_properties;
+    std::string content_encoding;
+    std::string content_media_type;
+    std::vector<Schema> prefix_items;
+    std::optional<std::uint64_t> max_items;
+    std::optional<std::uint64_t> min_items;
+    bool unique_items = false;
+    std::optional<Discriminator> discriminator;
+};
+
 Schema::Schema(Kind kind, std::vector<Type> types) : kind_(kind), types_(std::move(types)) {}
+
+Schema::Extras& Schema::extras() {
+    if (!extras_)
+        extras_ = std::make_shared<Extras>();
+    else if (extras_.use_count() > 1)
+        extras_ = std::make_shared<Extras>(*extras_);
+    return *extras_;
+}
+
+const Schema::Extras& Schema::rare() const {
+    static const Extras none;
+    return extras_ ? *extras_ : none;
+}
 
 Schema Schema::nullable() && { types_.push_back(Type::Null); return std::move(*this); }
 Schema Schema::any_type() && { types_.clear(); return std::move(*this); }
-Schema Schema::title(std::string text) && { title_ = std::move(text); return std::move(*this); }
+Schema Schema::title(std::string text) && { extras().title = std::move(text); return std::move(*this); }
 Schema Schema::format(Format format) && { format_ = format_name(format); return std::move(*this); }
 Schema Schema::format(std::string format) && { format_ = std::move(format); return std::move(*this); }
 Schema Schema::description(std::string text) && { description_ = std::move(text); return std::move(*this); }
-Schema Schema::summary(std::string text) && { summary_ = std::move(text); return std::move(*this); }
-Schema Schema::default_value(Example value) && { default_ = std::move(value); return std::move(*this); }
+Schema Schema::summary(std::string text) && { extras().summary = std::move(text); return std::move(*this); }
+Schema Schema::default_value(Example value) && { extras().default_value = std::move(value); return std::move(*this); }
 Schema Schema::enum_values(std::vector<Example> values) && { enum_ = std::move(values); return std::move(*this); }
 Schema Schema::required(std::string name) && { required_.push_back(std::move(name)); return std::move(*this); }
 
@@ -120,44 +162,44 @@ Schema Schema::property(std::string name, Schema schema) && {
 }
 
 Schema Schema::additional_properties(Schema schema) && {
-    additional_properties_ = std::make_shared<const Schema>(std::move(schema));
-    additional_properties_allowed_.reset();
+    extras().additional_properties = std::make_shared<const Schema>(std::move(schema));
+    extras().additional_properties_allowed.reset();
     return std::move(*this);
 }
 
 Schema Schema::additional_properties(bool allowed) && {
-    additional_properties_.reset();
-    additional_properties_allowed_ = allowed;
+    extras().additional_properties.reset();
+    extras().additional_properties_allowed = allowed;
     return std::move(*this);
 }
 
 Schema Schema::property_names(Schema schema) && {
-    property_names_ = std::make_shared<const Schema>(std::move(schema));
+    extras().property_names = std::make_shared<const Schema>(std::move(schema));
     return std::move(*this);
 }
 
-Schema Schema::deprecated(bool flag) && { deprecated_ = flag; return std::move(*this); }
+Schema Schema::deprecated(bool flag) && { extras().deprecated = flag; return std::move(*this); }
 Schema Schema::example(Example value) && { example_ = std::move(value); return std::move(*this); }
 Schema Schema::examples(std::vector<Example> values) && { examples_ = std::move(values); return std::move(*this); }
-Schema Schema::write_only(bool flag) && { write_only_ = flag; return std::move(*this); }
-Schema Schema::read_only(bool flag) && { read_only_ = flag; return std::move(*this); }
-Schema Schema::multiple_of(Number value) && { multiple_of_ = value; return std::move(*this); }
-Schema Schema::maximum(Number value) && { maximum_ = value; return std::move(*this); }
-Schema Schema::minimum(Number value) && { minimum_ = value; return std::move(*this); }
-Schema Schema::exclusive_maximum(Number value) && { exclusive_maximum_ = value; return std::move(*this); }
-Schema Schema::exclusive_minimum(Number value) && { exclusive_minimum_ = value; return std::move(*this); }
-Schema Schema::max_length(std::uint64_t value) && { max_length_ = value; return std::move(*this); }
-Schema Schema::min_length(std::uint64_t value) && { min_length_ = value; return std::move(*this); }
-Schema Schema::pattern(std::string regex) && { pattern_ = std::move(regex); return std::move(*this); }
-Schema Schema::max_properties(std::uint64_t value) && { max_properties_ = value; return std::move(*this); }
-Schema Schema::min_properties(std::uint64_t value) && { min_properties_ = value; return std::move(*this); }
-Schema Schema::content_encoding(std::string encoding) && { content_encoding_ = std::move(encoding); return std::move(*this); }
-Schema Schema::content_media_type(std::string media_type) && { content_media_type_ = std::move(media_type); return std::move(*this); }
-Schema Schema::prefix_items(std::vector<Schema> schemas) && { prefix_items_ = std::move(schemas); return std::move(*this); }
-Schema Schema::max_items(std::uint64_t value) && { max_items_ = value; return std::move(*this); }
-Schema Schema::min_items(std::uint64_t value) && { min_items_ = value; return std::move(*this); }
-Schema Schema::unique_items(bool flag) && { unique_items_ = flag; return std::move(*this); }
-Schema Schema::discriminator(Discriminator discriminator) && { discriminator_ = std::move(discriminator); return std::move(*this); }
+Schema Schema::write_only(bool flag) && { extras().write_only = flag; return std::move(*this); }
+Schema Schema::read_only(bool flag) && { extras().read_only = flag; return std::move(*this); }
+Schema Schema::multiple_of(Number value) && { extras().multiple_of = value; return std::move(*this); }
+Schema Schema::maximum(Number value) && { extras().maximum = value; return std::move(*this); }
+Schema Schema::minimum(Number value) && { extras().minimum = value; return std::move(*this); }
+Schema Schema::exclusive_maximum(Number value) && { extras().exclusive_maximum = value; return std::move(*this); }
+Schema Schema::exclusive_minimum(Number value) && { extras().exclusive_minimum = value; return std::move(*this); }
+Schema Schema::max_length(std::uint64_t value) && { extras().max_length = value; return std::move(*this); }
+Schema Schema::min_length(std::uint64_t value) && { extras().min_length = value; return std::move(*this); }
+Schema Schema::pattern(std::string regex) && { extras().pattern = std::move(regex); return std::move(*this); }
+Schema Schema::max_properties(std::uint64_t value) && { extras().max_properties = value; return std::move(*this); }
+Schema Schema::min_properties(std::uint64_t value) && { extras().min_properties = value; return std::move(*this); }
+Schema Schema::content_encoding(std::string encoding) && { extras().content_encoding = std::move(encoding); return std::move(*this); }
+Schema Schema::content_media_type(std::string media_type) && { extras().content_media_type = std::move(media_type); return std::move(*this); }
+Schema Schema::prefix_items(std::vector<Schema> schemas) && { extras().prefix_items = std::move(schemas); return std::move(*this); }
+Schema Schema::max_items(std::uint64_t value) && { extras().max_items = value; return std::move(*this); }
+Schema Schema::min_items(std::uint64_t value) && { extras().min_items = value; return std::move(*this); }
+Schema Schema::unique_items(bool flag) && { extras().unique_items = flag; return std::move(*this); }
+Schema Schema::discriminator(Discriminator discriminator) && { extras().discriminator = std::move(discriminator); return std::move(*this); }
 
 void Schema::write_type(ObjectBuilder& out) const {
     if (types_.empty()) return;
@@ -184,12 +226,13 @@ Value Schema::to_value() const {
 
 // Key order of an object-kind schema.
 Value Schema::object_value() const {
+    const Extras& x = rare();
     ObjectBuilder out;
     write_type(out);
-    put(out, "title", title_);
+    put(out, "title", x.title);
     put(out, "format", format_);
     put(out, "description", description_);
-    put(out, "default", default_);
+    put(out, "default", x.default_value);
     if (enum_) {
         Value list = Value::array();
         for (const auto& value : *enum_) list.push_back(openapi::to_value(value));
@@ -205,68 +248,71 @@ Value Schema::object_value() const {
         for (const auto* entry : sorted) properties.add(entry->first, entry->second.to_value());
         out.add("properties", std::move(properties).finish());
     }
-    if (additional_properties_) out.add("additionalProperties", additional_properties_->to_value());
-    put(out, "additionalProperties", additional_properties_allowed_);
-    if (property_names_) out.add("propertyNames", property_names_->to_value());
-    put(out, "deprecated", deprecated_);
+    if (x.additional_properties) out.add("additionalProperties", x.additional_properties->to_value());
+    put(out, "additionalProperties", x.additional_properties_allowed);
+    if (x.property_names) out.add("propertyNames", x.property_names->to_value());
+    put(out, "deprecated", x.deprecated);
     put(out, "example", example_);
     put_examples(out, examples_);
-    put(out, "writeOnly", write_only_);
-    put(out, "readOnly", read_only_);
-    put(out, "multipleOf", multiple_of_);
-    put(out, "maximum", maximum_);
-    put(out, "minimum", minimum_);
-    put(out, "exclusiveMaximum", exclusive_maximum_);
-    put(out, "exclusiveMinimum", exclusive_minimum_);
-    put(out, "maxLength", max_length_);
-    put(out, "minLength", min_length_);
-    put(out, "pattern", pattern_);
-    put(out, "maxProperties", max_properties_);
-    put(out, "minProperties", min_properties_);
-    put_unless_empty(out, "contentEncoding", content_encoding_);
-    put_unless_empty(out, "contentMediaType", content_media_type_);
+    put(out, "writeOnly", x.write_only);
+    put(out, "readOnly", x.read_only);
+    put(out, "multipleOf", x.multiple_of);
+    put(out, "maximum", x.maximum);
+    put(out, "minimum", x.minimum);
+    put(out, "exclusiveMaximum", x.exclusive_maximum);
+    put(out, "exclusiveMinimum", x.exclusive_minimum);
+    put(out, "maxLength", x.max_length);
+    put(out, "minLength", x.min_length);
+    put(out, "pattern", x.pattern);
+    put(out, "maxProperties", x.max_properties);
+    put(out, "minProperties", x.min_properties);
+    put_unless_empty(out, "contentEncoding", x.content_encoding);
+    put_unless_empty(out, "contentMediaType", x.content_media_type);
     return std::move(out).finish();
 }
 
 // Key order of an array-kind schema; `type` and `items` are always written.
 Value Schema::array_value() const {
+    const Extras& x = rare();
     ObjectBuilder out;
     write_type(out);
-    put(out, "title", title_);
+    put(out, "title", x.title);
     out.add("items", items_ ? items_->to_value() : Value(false));
-    if (!prefix_items_.empty()) out.add("prefixItems", schema_list(prefix_items_));
+    if (!x.prefix_items.empty()) out.add("prefixItems", schema_list(x.prefix_items));
     put(out, "description", description_);
-    put(out, "deprecated", deprecated_);
+    put(out, "deprecated", x.deprecated);
     put(out, "example", example_);
     put_examples(out, examples_);
-    put(out, "default", default_);
-    put(out, "maxItems", max_items_);
-    put(out, "minItems", min_items_);
-    if (unique_items_) out.add("uniqueItems", true);
-    put_unless_empty(out, "contentEncoding", content_encoding_);
-    put_unless_empty(out, "contentMediaType", content_media_type_);
+    put(out, "default", x.default_value);
+    put(out, "maxItems", x.max_items);
+    put(out, "minItems", x.min_items);
+    if (x.unique_items) out.add("uniqueItems", true);
+    put_unless_empty(out, "contentEncoding", x.content_encoding);
+    put_unless_empty(out, "contentMediaType", x.content_media_type);
     return std::move(out).finish();
 }
 
 // Key order of the oneOf, allOf and anyOf kinds (anyOf has no title).
 Value Schema::composition_value(const char* key) const {
+    const Extras& x = rare();
     ObjectBuilder out;
     out.add(key, schema_list(composition_));
     write_type(out);
-    if (kind_ != Kind::AnyOf) put(out, "title", title_);
+    if (kind_ != Kind::AnyOf) put(out, "title", x.title);
     put(out, "description", description_);
-    put(out, "default", default_);
+    put(out, "default", x.default_value);
     put(out, "example", example_);
     put_examples(out, examples_);
-    if (discriminator_) out.add("discriminator", discriminator_value(*discriminator_));
+    if (x.discriminator) out.add("discriminator", discriminator_value(*x.discriminator));
     return std::move(out).finish();
 }
 
 Value Schema::reference_value() const {
+    const Extras& x = rare();
     ObjectBuilder out;
     out.add("$ref", "#/components/schemas/" + reference_);
     if (description_) put_unless_empty(out, "description", *description_);
-    if (summary_) put_unless_empty(out, "summary", *summary_);
+    if (x.summary) put_unless_empty(out, "summary", *x.summary);
     return std::move(out).finish();
 }
 

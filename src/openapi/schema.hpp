@@ -94,6 +94,12 @@ private:
     friend Schema any_of(std::vector<Schema> schemas);
     friend Schema ref(std::string component);
 
+    struct Extras;
+    // The rarely set keys, created on first write; shared between copies
+    // until one of them writes.
+    Extras& extras();
+    const Extras& rare() const;
+
     Value object_value() const;
     Value array_value() const;
     Value composition_value(const char* key) const;
@@ -103,41 +109,17 @@ private:
     Kind kind_;
     std::vector<Type> types_;  // empty: any value
     std::string reference_;
-    std::optional<std::string> title_;
     std::optional<std::string> format_;
     std::optional<std::string> description_;
-    std::optional<std::string> summary_;
-    std::optional<Example> default_;
     std::optional<std::vector<Example>> enum_;
     std::vector<std::string> required_;
     std::vector<std::pair<std::string, Schema>> properties_;
-    std::shared_ptr<const Schema> additional_properties_;
-    std::optional<bool> additional_properties_allowed_;
-    std::shared_ptr<const Schema> property_names_;
-    std::optional<bool> deprecated_;
     std::optional<Example> example_;
     std::vector<Example> examples_;
-    std::optional<bool> write_only_;
-    std::optional<bool> read_only_;
-    std::optional<Number> multiple_of_;
-    std::optional<Number> maximum_;
-    std::optional<Number> minimum_;
-    std::optional<Number> exclusive_maximum_;
-    std::optional<Number> exclusive_minimum_;
-    std::optional<std::uint64_t> max_length_;
-    std::optional<std::uint64_t> min_length_;
-    std::optional<std::string> pattern_;
-    std::optional<std::uint64_t> max_properties_;
-    std::optional<std::uint64_t> min_properties_;
-    std::string content_encoding_;
-    std::string content_media_type_;
     std::shared_ptr<const Schema> items_;  // null with an array: `items: false`
-    std::vector<Schema> prefix_items_;
-    std::optional<std::uint64_t> max_items_;
-    std::optional<std::uint64_t> min_items_;
-    bool unique_items_ = false;
     std::vector<Schema> composition_;  // oneOf, allOf or anyOf
-    std::optional<Discriminator> discriminator_;
+    // Keys that few schemas set live apart, so the common schema stays small.
+    std::shared_ptr<Extras> extras_;
 };
 
 // Object kind, which also carries the plain types.

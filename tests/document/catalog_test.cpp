@@ -12,7 +12,7 @@ using Strings = std::vector<std::string>;
 
 using test::keys;
 
-long line_breaks(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+using test::line_breaks;
 
 const openapi::Value& list_catalog_models() { return test::operation("/catalog/models", "get"); }
 

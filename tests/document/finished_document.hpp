@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "developer_api/document.hpp"
 #include "openapi/value.hpp"
+#include "value_keys.hpp"
 
 namespace test {
 
@@ -32,12 +34,8 @@ inline const openapi::Value& response_component(const std::string& name) {
 // reference texts.
 inline std::string compact(const openapi::Value& value) { return value.dump(); }
 
-// The keys of an object, in the order they are written.
-inline std::vector<std::string> keys(const openapi::Value& object) {
-    std::vector<std::string> names;
-    for (const auto& [key, value] : object.items()) names.push_back(key);
-    return names;
-}
+// Line breaks in a text.
+inline long line_breaks(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
 // Every value held under `key` anywhere below `value`.
 inline void collect(const openapi::Value& value, const std::string& key, std::vector<openapi::Value>& found) {

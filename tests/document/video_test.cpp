@@ -13,7 +13,7 @@ using test::compact;
 
 using test::keys;
 
-long line_breaks(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+using test::line_breaks;
 
 const char* const request_error =
     R"({"description":"","content":{"application/json":{"schema":{"type":"object","required":["message"],"properties":{"message":{"type":"string","description":"Error message"}}}}}})";

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "value_keys.hpp"
 #include "openapi/document.hpp"
 
 namespace {
 
 using namespace openapi;
 
-std::vector<std::string> keys_of(const Value& value) {
-    std::vector<std::string> keys;
-    for (const auto& [key, member] : value.items()) keys.push_back(key);
-    return keys;
-}
+using test::keys;
 
 Operation operation_named(const char* id) {
     return Operation{.operation_id = id, .responses = {{"200", Response{}}}};
@@ -39,13 +36,13 @@ TEST(ObjectKeyOrder, OperationParameterAndRequestBody) {
         .deprecated = true,
     };
     const Value value = to_value(operation);
-    EXPECT_EQ(keys_of(value), (std::vector<std::string>{"tags", "summary", "description", "operationId", "parameters",
+    EXPECT_EQ(keys(value), (std::vector<std::string>{"tags", "summary", "description", "operationId", "parameters",
                                                         "requestBody", "responses", "deprecated"}));
-    EXPECT_EQ(keys_of(value["parameters"][0]),
+    EXPECT_EQ(keys(value["parameters"][0]),
               (std::vector<std::string>{"name", "in", "description", "required", "deprecated", "schema", "style",
                                         "explode", "allowReserved", "example"}));
     EXPECT_EQ(value["parameters"][0]["in"], "path");
-    EXPECT_EQ(keys_of(value["requestBody"]), (std::vector<std::string>{"description", "content", "required"}));
+    EXPECT_EQ(keys(value["requestBody"]), (std::vector<std::string>{"description", "content", "required"}));
 }
 
 TEST(ObjectKeyOrder, LeftOutWhenAbsentOrEmpty) {
@@ -73,24 +70,24 @@ TEST(ObjectKeyOrder, LeftOutWhenAbsentOrEmpty) {
 
 TEST(MapOrder, RequestContentSortedResponseContentInInsertionOrder) {
     const RequestBody body{.content = {{"text/plain", MediaType{}}, {"application/json", MediaType{}}}};
-    EXPECT_EQ(keys_of(to_value(body)["content"]), (std::vector<std::string>{"application/json", "text/plain"}));
+    EXPECT_EQ(keys(to_value(body)["content"]), (std::vector<std::string>{"application/json", "text/plain"}));
 
     const Response response{.headers = {{"X-b", Header{.schema = string()}}, {"X-a", Header{.schema = string()}}},
                             .content = {{"text/plain", MediaType{}}, {"application/json", MediaType{}}}};
     const Value value = to_value(response);
-    EXPECT_EQ(keys_of(value), (std::vector<std::string>{"description", "headers", "content"}));
-    EXPECT_EQ(keys_of(value["headers"]), (std::vector<std::string>{"X-a", "X-b"}));
-    EXPECT_EQ(keys_of(value["content"]), (std::vector<std::string>{"text/plain", "application/json"}));
+    EXPECT_EQ(keys(value), (std::vector<std::string>{"description", "headers", "content"}));
+    EXPECT_EQ(keys(value["headers"]), (std::vector<std::string>{"X-a", "X-b"}));
+    EXPECT_EQ(keys(value["content"]), (std::vector<std::string>{"text/plain", "application/json"}));
 }
 
 TEST(MapOrder, StatusCodesAndNamedExamplesInByteOrder) {
     Operation operation;
     for (const char* status : {"500", "409", "200", "404", "401", "400"}) operation.responses.emplace(status, Response{});
-    EXPECT_EQ(keys_of(to_value(operation)["responses"]),
+    EXPECT_EQ(keys(to_value(operation)["responses"]),
               (std::vector<std::string>{"200", "400", "401", "404", "409", "500"}));
 
     const MediaType media{.examples = {{"3_tool_call", {}}, {"1_text", {}}, {"2_image", {}}}};
-    EXPECT_EQ(keys_of(to_value(media)["examples"]), (std::vector<std::string>{"1_text", "2_image", "3_tool_call"}));
+    EXPECT_EQ(keys(to_value(media)["examples"]), (std::vector<std::string>{"1_text", "2_image", "3_tool_call"}));
 }
 
 TEST(PathItems, MethodsInFixedOrderAndFirstOperationStays) {
@@ -107,9 +104,9 @@ TEST(PathItems, MethodsInFixedOrderAndFirstOperationStays) {
     document.add_path("/health", PathItem{});
 
     const Value value = document.to_value();
-    EXPECT_EQ(keys_of(value["paths"]), (std::vector<std::string>{"/health", "/tts/volume"}));
+    EXPECT_EQ(keys(value["paths"]), (std::vector<std::string>{"/health", "/tts/volume"}));
     const Value& item = value["paths"]["/tts/volume"];
-    EXPECT_EQ(keys_of(item), (std::vector<std::string>{"get", "post"}));
+    EXPECT_EQ(keys(item), (std::vector<std::string>{"get", "post"}));
     EXPECT_EQ(item["get"]["operationId"], "get_volume");
     EXPECT_EQ(value["paths"]["/health"].dump(), "{}");
 }
@@ -119,7 +116,7 @@ TEST(PathItems, AllEightMethodsInOrder) {
     for (Method method : {Method::Trace, Method::Patch, Method::Head, Method::Options, Method::Delete, Method::Post,
                           Method::Put, Method::Get})
         item.add(method, Operation{});
-    EXPECT_EQ(keys_of(item.to_value()),
+    EXPECT_EQ(keys(item.to_value()),
               (std::vector<std::string>{"get", "put", "post", "delete", "options", "head", "patch", "trace"}));
 }
 
@@ -133,7 +130,7 @@ TEST(DocumentRoot, KeyOrderRegistriesAndReplacement) {
     document.tags.emplace({Tag{.name = "System"}});
 
     const Value value = document.to_value();
-    EXPECT_EQ(keys_of(value), (std::vector<std::string>{"openapi", "info", "paths", "components", "tags"}));
+    EXPECT_EQ(keys(value), (std::vector<std::string>{"openapi", "info", "paths", "components", "tags"}));
     EXPECT_EQ(value["info"].dump(), R"({"title":"T","license":{"name":""},"version":"1"})");
     EXPECT_EQ(value["paths"].dump(), "{}");
     EXPECT_EQ(value["components"].dump(),

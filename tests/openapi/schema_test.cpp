@@ -3,17 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "value_keys.hpp"
 #include "openapi/schema.hpp"
 
 namespace {
 
 using namespace openapi;
 
-std::vector<std::string> keys_of(const Value& value) {
-    std::vector<std::string> keys;
-    for (const auto& [key, member] : value.items()) keys.push_back(key);
-    return keys;
-}
+using test::keys;
 
 TEST(SchemaKeyOrder, EveryKindWritesItsKeysInItsOwnOrder) {
     const Schema full_object = object()
@@ -86,7 +83,7 @@ TEST(SchemaKeyOrder, EveryKindWritesItsKeysInItsOwnOrder) {
          {"anyOf", "description", "default", "example", "examples", "discriminator"}},
         {"reference", ref("Voice").summary("s").description("d"), {"$ref", "description", "summary"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(keys_of(c.schema.to_value()), c.keys) << c.kind;
+    for (const auto& c : cases) EXPECT_EQ(keys(c.schema.to_value()), c.keys) << c.kind;
 }
 
 TEST(SchemaKeyOrder, PropertiesInByteOrderRequiredInCallOrder) {
@@ -98,7 +95,7 @@ TEST(SchemaKeyOrder, PropertiesInByteOrderRequiredInCallOrder) {
                             .property("audio", string())
                             .property("Zed", string())
                             .to_value();
-    EXPECT_EQ(keys_of(value["properties"]), (std::vector<std::string>{"Zed", "audio", "id", "text"}));
+    EXPECT_EQ(keys(value["properties"]), (std::vector<std::string>{"Zed", "audio", "id", "text"}));
     EXPECT_EQ(value["required"].dump(), R"(["text","id","audio"])");
 }
 

@@ -6,44 +6,55 @@
 
 namespace {
 
+// Takes every event and does nothing with it: what the walk itself costs.
+class NullEmitter final : public render::Emitter {
+public:
+    void begin_object() override {}
+    void key(std::string_view name) override { benchmark::DoNotOptimize(name.data()); }
+    void end_object() override {}
+    void begin_array() override {}
+    void end_array() override {}
+    void text(std::string_view value) override { benchmark::DoNotOptimize(value.data()); }
+    void signed_integer(std::int64_t) override {}
+    void unsigned_integer(std::uint64_t) override {}
+    void floating(double) override {}
+    void boolean(bool) override {}
+    void null() override {}
+};
+
 void build_document(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(developer_api::build_document());
 }
 BENCHMARK(build_document)->Unit(benchmark::kMicrosecond);
 
-void document_to_tree(benchmark::State& state) {
+void walk_document(benchmark::State& state) {
     const auto document = developer_api::build_document();
-    for (auto _ : state) benchmark::DoNotOptimize(document.to_value());
+    NullEmitter out;
+    for (auto _ : state) openapi::emit(out, document);
 }
-BENCHMARK(document_to_tree)->Unit(benchmark::kMicrosecond);
+BENCHMARK(walk_document)->Unit(benchmark::kMicrosecond);
 
-void render_json(benchmark::State& state) {
-    const auto tree = developer_api::build_document().to_value();
+template <std::string (*render_text)(const render::Walk&)>
+void render_document(benchmark::State& state) {
+    const auto document = developer_api::build_document();
+    const auto walk = [&document](render::Emitter& out) { openapi::emit(out, document); };
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const auto text = render::json(tree);
+        const auto text = render_text(walk);
         bytes += text.size();
         benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
-BENCHMARK(render_json)->Unit(benchmark::kMicrosecond);
-
-void render_yaml(benchmark::State& state) {
-    const auto tree = developer_api::build_document().to_value();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const auto text = render::yaml(tree);
-        bytes += text.size();
-        benchmark::DoNotOptimize(text.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(bytes));
-}
-BENCHMARK(render_yaml)->Unit(benchmark::kMicrosecond);
+BENCHMARK(render_document<render::json>)->Name("render_json")->Unit(benchmark::kMicrosecond);
+BENCHMARK(render_document<render::yaml>)->Name("render_yaml")->Unit(benchmark::kMicrosecond);
 
 // All of a run but the write: what the process does before its output.
 void whole_run_in_memory(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(render::json(developer_api::build_document().to_value()));
+    for (auto _ : state) {
+        const auto document = developer_api::build_document();
+        benchmark::DoNotOptimize(render::json([&document](render::Emitter& out) { openapi::emit(out, document); }));
+    }
 }
 BENCHMARK(whole_run_in_memory)->Unit(benchmark::kMicrosecond);
 

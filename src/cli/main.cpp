@@ -31,20 +31,17 @@ namespace {
 }
 
 std::string render_document(std::string_view format) {
-    // The model and its tree live until the process ends and are left to the
-    // operating system: freeing their many small nodes one by one is a fifth
-    // of a run. They stay reachable, so leak checkers do not count them.
-    static const auto* const model = new openapi::Document(developer_api::build_document());
-    static const auto* const tree = new openapi::Value(model->to_value());
+    const openapi::Document model = developer_api::build_document();
+    const auto walk = [&model](render::Emitter& out) { openapi::emit(out, model); };
     if (format == "yaml") {
         try {
-            return render::yaml(*tree);
+            return render::yaml(walk);
         } catch (const std::exception& error) {
             fatal("Failed to serialize OpenAPI spec to YAML", error.what());
         }
     }
     try {
-        return render::json(*tree);
+        return render::json(walk);
     } catch (const std::exception& error) {
         fatal("Failed to serialize OpenAPI spec to JSON", error.what());
     }

@@ -1,7 +1,11 @@
 #include "openapi/document.hpp"
 
+#include "openapi/emit.hpp"
+
 namespace openapi {
 namespace {
+
+using namespace keys;
 
 constexpr const char* method_keys[8] = {"get", "put", "post", "delete", "options", "head", "patch", "trace"};
 
@@ -28,120 +32,139 @@ const char* style_name(ParameterStyle style) {
     return "";
 }
 
-template <class T>
-void put(ObjectBuilder& out, const char* key, const std::optional<T>& value) {
-    if (value) out.add(key, *value);
-}
-
-void put_unless_empty(ObjectBuilder& out, const char* key, const std::string& text) {
-    if (!text.empty()) out.add(key, text);
-}
-
-// Every map of the document is written in the order of its entries.
-template <class Map>
-Value map_value(const Map& map) {
-    ObjectBuilder out;
-    for (const auto& [key, entry] : map) out.add(key, to_value(entry));
-    return std::move(out).finish();
-}
-
-Value info_value(const Info& info) {
-    ObjectBuilder out;
-    out.add("title", info.title);
+void put_info(render::Emitter& out, const Info& info) {
+    out.key("info");
+    out.begin_object();
+    put(out, "title", info.title);
     put(out, "description", info.description);
     put(out, "termsOfService", info.terms_of_service);
     if (info.contact) {
-        ObjectBuilder contact;
-        put(contact, "name", info.contact->name);
-        put(contact, "url", info.contact->url);
-        put(contact, "email", info.contact->email);
-        out.add("contact", std::move(contact).finish());
+        out.key("contact");
+        out.begin_object();
+        put(out, "name", info.contact->name);
+        put(out, "url", info.contact->url);
+        put(out, "email", info.contact->email);
+        out.end_object();
     }
     if (info.license) {
-        ObjectBuilder license;
-        license.add("name", info.license->name);
-        put(license, "url", info.license->url);
-        put(license, "identifier", info.license->identifier);
-        out.add("license", std::move(license).finish());
+        out.key("license");
+        out.begin_object();
+        put(out, "name", info.license->name);
+        put(out, "url", info.license->url);
+        put(out, "identifier", info.license->identifier);
+        out.end_object();
     }
-    out.add("version", info.version);
-    return std::move(out).finish();
+    put(out, "version", info.version);
+    out.end_object();
+}
+
+void put_servers(render::Emitter& out, const std::vector<Server>& servers) {
+    out.key("servers");
+    out.begin_array();
+    for (const auto& server : servers) {
+        out.begin_object();
+        put(out, "url", server.url);
+        put(out, "description", server.description);
+        out.end_object();
+    }
+    out.end_array();
+}
+
+void put_tags(render::Emitter& out, const std::vector<Tag>& tags) {
+    out.key("tags");
+    out.begin_array();
+    for (const auto& tag : tags) {
+        out.begin_object();
+        put(out, "name", tag.name);
+        put(out, "description", tag.description);
+        out.end_object();
+    }
+    out.end_array();
 }
 
 } // namespace
 
-Value to_value(const Schema& schema) { return schema.to_value(); }
-
-Value to_value(const NamedExample& example) {
-    ObjectBuilder out;
+void emit(render::Emitter& out, const NamedExample& example) {
+    out.begin_object();
     put_unless_empty(out, "summary", example.summary);
     put_unless_empty(out, "description", example.description);
-    if (example.value) out.add("value", to_value(*example.value));
+    put(out, "value", example.value);
     put_unless_empty(out, "externalValue", example.external_value);
-    return std::move(out).finish();
+    out.end_object();
 }
 
-Value to_value(const MediaType& media_type) {
-    ObjectBuilder out;
-    if (media_type.schema) out.add("schema", media_type.schema->to_value());
-    if (media_type.example) out.add("example", to_value(*media_type.example));
-    if (!media_type.examples.empty()) out.add("examples", map_value(media_type.examples));
-    return std::move(out).finish();
+void emit(render::Emitter& out, const MediaType& media_type) {
+    out.begin_object();
+    if (media_type.schema) {
+        out.key("schema");
+        emit(out, *media_type.schema);
+    }
+    put(out, "example", media_type.example);
+    if (!media_type.examples.empty()) put_map(out, "examples", media_type.examples);
+    out.end_object();
 }
 
-Value to_value(const Header& header) {
-    ObjectBuilder out;
-    out.add("schema", header.schema.to_value());
+void emit(render::Emitter& out, const Header& header) {
+    out.begin_object();
+    out.key("schema");
+    emit(out, header.schema);
     put(out, "description", header.description);
-    return std::move(out).finish();
+    out.end_object();
 }
 
-Value to_value(const Response& response) {
-    ObjectBuilder out;
-    out.add("description", response.description);
-    if (!response.headers.empty()) out.add("headers", map_value(response.headers));
-    if (!response.content.empty()) out.add("content", map_value(response.content));
-    return std::move(out).finish();
+void emit(render::Emitter& out, const Response& response) {
+    out.begin_object();
+    put(out, "description", response.description);
+    if (!response.headers.empty()) put_map(out, "headers", response.headers);
+    if (!response.content.empty()) put_map(out, "content", response.content);
+    out.end_object();
 }
 
-Value to_value(const RequestBody& body) {
-    ObjectBuilder out;
+void emit(render::Emitter& out, const RequestBody& body) {
+    out.begin_object();
     put(out, "description", body.description);
-    out.add("content", map_value(body.content));
+    put_map(out, "content", body.content);
     put(out, "required", body.required);
-    return std::move(out).finish();
+    out.end_object();
 }
 
-Value to_value(const Parameter& parameter) {
-    ObjectBuilder out;
-    out.add("name", parameter.name);
-    out.add("in", location_name(parameter.in));
+void emit(render::Emitter& out, const Parameter& parameter) {
+    out.begin_object();
+    put(out, "name", parameter.name);
+    put(out, "in", location_name(parameter.in));
     put(out, "description", parameter.description);
-    out.add("required", parameter.required);
+    put(out, "required", parameter.required);
     put(out, "deprecated", parameter.deprecated);
-    if (parameter.schema) out.add("schema", parameter.schema->to_value());
-    if (parameter.style) out.add("style", style_name(*parameter.style));
+    if (parameter.schema) {
+        out.key("schema");
+        emit(out, *parameter.schema);
+    }
+    if (parameter.style) put(out, "style", style_name(*parameter.style));
     put(out, "explode", parameter.explode);
     put(out, "allowReserved", parameter.allow_reserved);
-    if (parameter.example) out.add("example", to_value(*parameter.example));
-    return std::move(out).finish();
+    put(out, "example", parameter.example);
+    out.end_object();
 }
 
-Value to_value(const Operation& operation) {
-    ObjectBuilder out;
-    put(out, "tags", operation.tags);
+void emit(render::Emitter& out, const Operation& operation) {
+    out.begin_object();
+    if (operation.tags) {
+        out.key("tags");
+        out.begin_array();
+        for (const auto& tag : *operation.tags) out.text(tag);
+        out.end_array();
+    }
     put(out, "summary", operation.summary);
     put(out, "description", operation.description);
     put(out, "operationId", operation.operation_id);
-    if (operation.parameters) {
-        Value list = Value::array();
-        for (const auto& parameter : *operation.parameters) list.push_back(to_value(parameter));
-        out.add("parameters", std::move(list));
+    if (operation.parameters) put_list(out, "parameters", *operation.parameters);
+    if (operation.request_body) {
+        out.key("requestBody");
+        emit(out, *operation.request_body);
     }
-    if (operation.request_body) out.add("requestBody", to_value(*operation.request_body));
-    out.add("responses", map_value(operation.responses));
+    put_map(out, "responses", operation.responses);
     put(out, "deprecated", operation.deprecated);
-    return std::move(out).finish();
+    out.end_object();
 }
 
 void PathItem::add(Method method, Operation operation) {
@@ -154,15 +177,14 @@ void PathItem::merge(PathItem other) {
         if (!operations_[i] && other.operations_[i]) operations_[i] = std::move(other.operations_[i]);
 }
 
-const std::optional<Operation>& PathItem::operation(Method method) const {
-    return operations_[static_cast<int>(method)];
-}
-
-Value PathItem::to_value() const {
-    ObjectBuilder out;
-    for (int i = 0; i < 8; ++i)
-        if (operations_[i]) out.add(method_keys[i], openapi::to_value(*operations_[i]));
-    return std::move(out).finish();
+void emit(render::Emitter& out, const PathItem& item) {
+    out.begin_object();
+    for (int i = 0; i < 8; ++i) {
+        if (!item.operations_[i]) continue;
+        out.key(method_keys[i]);
+        emit(out, *item.operations_[i]);
+    }
+    out.end_object();
 }
 
 void Document::add_path(const std::string& path, PathItem item) {
@@ -181,40 +203,22 @@ void Document::add_response(std::string name, Response response) {
 }
 
 // Key order of the document root.
-Value Document::to_value() const {
-    ObjectBuilder out;
-    out.add("openapi", "3.1.0");
-    out.add("info", info_value(info));
-    if (servers) {
-        Value list = Value::array();
-        for (const auto& server : *servers) {
-            ObjectBuilder entry;
-            entry.add("url", server.url);
-            put(entry, "description", server.description);
-            list.push_back(std::move(entry).finish());
-        }
-        out.add("servers", std::move(list));
+void emit(render::Emitter& out, const Document& document) {
+    out.begin_object();
+    put(out, "openapi", "3.1.0");
+    put_info(out, document.info);
+    if (document.servers) put_servers(out, *document.servers);
+    put_map(out, "paths", document.paths_);
+    if (document.components) {
+        const Components& registry = *document.components;
+        out.key("components");
+        out.begin_object();
+        if (!registry.schemas.empty()) put_map(out, "schemas", registry.schemas);
+        if (!registry.responses.empty()) put_map(out, "responses", registry.responses);
+        out.end_object();
     }
-    ObjectBuilder paths;
-    for (const auto& [path, item] : paths_) paths.add(path, item.to_value());
-    out.add("paths", std::move(paths).finish());
-    if (components) {
-        ObjectBuilder registry;
-        if (!components->schemas.empty()) registry.add("schemas", map_value(components->schemas));
-        if (!components->responses.empty()) registry.add("responses", map_value(components->responses));
-        out.add("components", std::move(registry).finish());
-    }
-    if (tags) {
-        Value list = Value::array();
-        for (const auto& tag : *tags) {
-            ObjectBuilder entry;
-            entry.add("name", tag.name);
-            put(entry, "description", tag.description);
-            list.push_back(std::move(entry).finish());
-        }
-        out.add("tags", std::move(list));
-    }
-    return std::move(out).finish();
+    if (document.tags) put_tags(out, *document.tags);
+    out.end_object();
 }
 
 } // namespace openapi

@@ -85,9 +85,8 @@ public:
     void add(Method method, Operation operation);
     // Fills each method of `other` that is still empty here.
     void merge(PathItem other);
-    const std::optional<Operation>& operation(Method method) const;
 
-    Value to_value() const;
+    friend void emit(render::Emitter& out, const PathItem& item);
 
 private:
     std::optional<Operation> operations_[8];
@@ -142,21 +141,21 @@ public:
     void add_schema(std::string name, Schema schema);
     void add_response(std::string name, Response response);
 
-    const std::map<std::string, PathItem>& paths() const { return paths_; }
-
-    Value to_value() const;
+    friend void emit(render::Emitter& out, const Document& document);
 
 private:
     std::map<std::string, PathItem> paths_;  // byte order of the path
 };
 
-Value to_value(const Schema& schema);
-Value to_value(const NamedExample& example);
-Value to_value(const MediaType& media_type);
-Value to_value(const Header& header);
-Value to_value(const Response& response);
-Value to_value(const RequestBody& body);
-Value to_value(const Parameter& parameter);
-Value to_value(const Operation& operation);
+// Each kind writes itself as one object, keys in its own order.
+void emit(render::Emitter& out, const Document& document);
+void emit(render::Emitter& out, const PathItem& item);
+void emit(render::Emitter& out, const NamedExample& example);
+void emit(render::Emitter& out, const MediaType& media_type);
+void emit(render::Emitter& out, const Header& header);
+void emit(render::Emitter& out, const Response& response);
+void emit(render::Emitter& out, const RequestBody& body);
+void emit(render::Emitter& out, const Parameter& parameter);
+void emit(render::Emitter& out, const Operation& operation);
 
 } // namespace openapi

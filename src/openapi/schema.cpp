@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "openapi/emit.hpp"
+
 namespace openapi {
 namespace {
+
+using namespace keys;
 
 const char* type_name(Type type) {
     switch (type) {
@@ -46,48 +50,25 @@ const char* format_name(Format format) {
     return "";
 }
 
-template <class T>
-void put(ObjectBuilder& out, const char* key, const std::optional<T>& value) {
-    if (value) out.add(key, *value);
+void put_examples(render::Emitter& out, const std::vector<Example>& examples) {
+    if (!examples.empty()) put_list(out, "examples", examples);
 }
 
-void put(ObjectBuilder& out, const char* key, const std::optional<Number>& value) {
-    if (value) out.add(key, value->to_value());
-}
-
-void put(ObjectBuilder& out, const char* key, const std::optional<Example>& value) {
-    if (value) out.add(key, to_value(*value));
-}
-
-void put_unless_empty(ObjectBuilder& out, const char* key, const std::string& text) {
-    if (!text.empty()) out.add(key, text);
-}
-
-void put_examples(ObjectBuilder& out, const std::vector<Example>& examples) {
-    if (examples.empty()) return;
-    Value list = Value::array();
-    for (const auto& example : examples) list.push_back(to_value(example));
-    out.add("examples", std::move(list));
-}
-
-Value schema_list(const std::vector<Schema>& schemas) {
-    Value list = Value::array();
-    for (const auto& schema : schemas) list.push_back(schema.to_value());
-    return list;
-}
-
-Value discriminator_value(const Discriminator& discriminator) {
-    ObjectBuilder out;
-    out.add("propertyName", discriminator.property_name);
-    if (!discriminator.mapping.empty()) {
-        auto mapping = discriminator.mapping;
+void put_discriminator(render::Emitter& out, const std::optional<Discriminator>& discriminator) {
+    if (!discriminator) return;
+    out.key("discriminator");
+    out.begin_object();
+    put(out, "propertyName", discriminator->property_name);
+    if (!discriminator->mapping.empty()) {
+        auto mapping = discriminator->mapping;
         std::stable_sort(mapping.begin(), mapping.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        ObjectBuilder map;
-        for (const auto& [key, target] : mapping) map.add(key, target);
-        out.add("mapping", std::move(map).finish());
+        out.key("mapping");
+        out.begin_object();
+        for (const auto& [key, target] : mapping) put(out, key, target);
+        out.end_object();
     }
-    return std::move(out).finish();
+    out.end_object();
 }
 
 } // namespace
@@ -131,7 +112,7 @@ Schema::Extras& Schema::extras() {
     return *extras_;
 }
 
-const Schema::Extras& Schema::rare() const {
+const Schema::Extras& Schema::extras() const {
     static const Extras none;
     return extras_ ? *extras_ : none;
 }
@@ -153,11 +134,12 @@ Schema Schema::required(std::initializer_list<const char*> names) && {
 }
 
 Schema Schema::property(std::string name, Schema schema) && {
-    const auto same_name = [&](const auto& entry) { return entry.first == name; };
-    if (auto it = std::find_if(properties_.begin(), properties_.end(), same_name); it != properties_.end())
-        it->second = std::move(schema);
+    const auto at = std::lower_bound(properties_.begin(), properties_.end(), name,
+                                     [](const auto& entry, const std::string& key) { return entry.first < key; });
+    if (at != properties_.end() && at->first == name)
+        at->second = std::move(schema);
     else
-        properties_.emplace_back(std::move(name), std::move(schema));
+        properties_.emplace(at, std::move(name), std::move(schema));
     return std::move(*this);
 }
 
@@ -201,56 +183,53 @@ Schema Schema::min_items(std::uint64_t value) && { extras().min_items = value; r
 Schema Schema::unique_items(bool flag) && { extras().unique_items = flag; return std::move(*this); }
 Schema Schema::discriminator(Discriminator discriminator) && { extras().discriminator = std::move(discriminator); return std::move(*this); }
 
-void Schema::write_type(ObjectBuilder& out) const {
+void Schema::emit_type(render::Emitter& out) const {
     if (types_.empty()) return;
-    if (types_.size() == 1) {
-        out.add("type", type_name(types_.front()));
-        return;
-    }
-    Value list = Value::array();
-    for (Type type : types_) list.push_back(type_name(type));
-    out.add("type", std::move(list));
+    out.key("type");
+    if (types_.size() == 1) return out.text(type_name(types_.front()));
+    out.begin_array();
+    for (Type type : types_) out.text(type_name(type));
+    out.end_array();
 }
 
-Value Schema::to_value() const {
+void Schema::emit(render::Emitter& out) const {
+    out.begin_object();
     switch (kind_) {
-    case Kind::Object: return object_value();
-    case Kind::Array: return array_value();
-    case Kind::OneOf: return composition_value("oneOf");
-    case Kind::AllOf: return composition_value("allOf");
-    case Kind::AnyOf: return composition_value("anyOf");
-    case Kind::Reference: return reference_value();
+    case Kind::Object: emit_object(out); break;
+    case Kind::Array: emit_array(out); break;
+    case Kind::OneOf: emit_composition(out, "oneOf"); break;
+    case Kind::AllOf: emit_composition(out, "allOf"); break;
+    case Kind::AnyOf: emit_composition(out, "anyOf"); break;
+    case Kind::Reference: emit_reference(out); break;
     }
-    return Value::object();
+    out.end_object();
 }
 
 // Key order of an object-kind schema.
-Value Schema::object_value() const {
-    const Extras& x = rare();
-    ObjectBuilder out;
-    write_type(out);
+void Schema::emit_object(render::Emitter& out) const {
+    const Extras& x = extras();
+    emit_type(out);
     put(out, "title", x.title);
     put(out, "format", format_);
     put(out, "description", description_);
     put(out, "default", x.default_value);
-    if (enum_) {
-        Value list = Value::array();
-        for (const auto& value : *enum_) list.push_back(openapi::to_value(value));
-        out.add("enum", std::move(list));
+    if (enum_) put_list(out, "enum", *enum_);
+    if (!required_.empty()) {
+        out.key("required");
+        out.begin_array();
+        for (const auto& name : required_) out.text(name);
+        out.end_array();
     }
-    if (!required_.empty()) out.add("required", required_);
-    if (!properties_.empty()) {
-        std::vector<const std::pair<std::string, Schema>*> sorted;
-        sorted.reserve(properties_.size());
-        for (const auto& entry : properties_) sorted.push_back(&entry);
-        std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
-        ObjectBuilder properties;
-        for (const auto* entry : sorted) properties.add(entry->first, entry->second.to_value());
-        out.add("properties", std::move(properties).finish());
+    if (!properties_.empty()) put_map(out, "properties", properties_);
+    if (x.additional_properties) {
+        out.key("additionalProperties");
+        x.additional_properties->emit(out);
     }
-    if (x.additional_properties) out.add("additionalProperties", x.additional_properties->to_value());
     put(out, "additionalProperties", x.additional_properties_allowed);
-    if (x.property_names) out.add("propertyNames", x.property_names->to_value());
+    if (x.property_names) {
+        out.key("propertyNames");
+        x.property_names->emit(out);
+    }
     put(out, "deprecated", x.deprecated);
     put(out, "example", example_);
     put_examples(out, examples_);
@@ -268,17 +247,19 @@ Value Schema::object_value() const {
     put(out, "minProperties", x.min_properties);
     put_unless_empty(out, "contentEncoding", x.content_encoding);
     put_unless_empty(out, "contentMediaType", x.content_media_type);
-    return std::move(out).finish();
 }
 
 // Key order of an array-kind schema; `type` and `items` are always written.
-Value Schema::array_value() const {
-    const Extras& x = rare();
-    ObjectBuilder out;
-    write_type(out);
+void Schema::emit_array(render::Emitter& out) const {
+    const Extras& x = extras();
+    emit_type(out);
     put(out, "title", x.title);
-    out.add("items", items_ ? items_->to_value() : Value(false));
-    if (!x.prefix_items.empty()) out.add("prefixItems", schema_list(x.prefix_items));
+    out.key("items");
+    if (items_)
+        items_->emit(out);
+    else
+        out.boolean(false);
+    if (!x.prefix_items.empty()) put_list(out, "prefixItems", x.prefix_items);
     put(out, "description", description_);
     put(out, "deprecated", x.deprecated);
     put(out, "example", example_);
@@ -286,34 +267,29 @@ Value Schema::array_value() const {
     put(out, "default", x.default_value);
     put(out, "maxItems", x.max_items);
     put(out, "minItems", x.min_items);
-    if (x.unique_items) out.add("uniqueItems", true);
+    if (x.unique_items) put(out, "uniqueItems", true);
     put_unless_empty(out, "contentEncoding", x.content_encoding);
     put_unless_empty(out, "contentMediaType", x.content_media_type);
-    return std::move(out).finish();
 }
 
 // Key order of the oneOf, allOf and anyOf kinds (anyOf has no title).
-Value Schema::composition_value(const char* key) const {
-    const Extras& x = rare();
-    ObjectBuilder out;
-    out.add(key, schema_list(composition_));
-    write_type(out);
+void Schema::emit_composition(render::Emitter& out, const char* key) const {
+    const Extras& x = extras();
+    put_list(out, key, composition_);
+    emit_type(out);
     if (kind_ != Kind::AnyOf) put(out, "title", x.title);
     put(out, "description", description_);
     put(out, "default", x.default_value);
     put(out, "example", example_);
     put_examples(out, examples_);
-    if (x.discriminator) out.add("discriminator", discriminator_value(*x.discriminator));
-    return std::move(out).finish();
+    put_discriminator(out, x.discriminator);
 }
 
-Value Schema::reference_value() const {
-    const Extras& x = rare();
-    ObjectBuilder out;
-    out.add("$ref", "#/components/schemas/" + reference_);
+void Schema::emit_reference(render::Emitter& out) const {
+    const Extras& x = extras();
+    put(out, "$ref", reference_);
     if (description_) put_unless_empty(out, "description", *description_);
     if (x.summary) put_unless_empty(out, "summary", *x.summary);
-    return std::move(out).finish();
 }
 
 Schema object() { return Schema(Schema::Kind::Object, {Type::Object}); }
@@ -352,7 +328,7 @@ Schema any_of(std::vector<Schema> schemas) {
 
 Schema ref(std::string component) {
     Schema schema(Schema::Kind::Reference, {});
-    schema.reference_ = std::move(component);
+    schema.reference_ = "#/components/schemas/" + std::move(component);
     return schema;
 }
 

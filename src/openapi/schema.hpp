@@ -37,10 +37,6 @@ public:
 
     Schema(Kind kind, std::vector<Type> types);
 
-    Kind kind() const { return kind_; }
-    // The component a reference points to; empty for every other kind.
-    const std::string& reference() const { return reference_; }
-
     // Appends "null" to the type list: the form of an optional plain field.
     Schema nullable() &&;
     // Drops the `type` key: the schema accepts any value.
@@ -84,7 +80,7 @@ public:
     Schema unique_items(bool flag) &&;
     Schema discriminator(Discriminator discriminator) &&;
 
-    Value to_value() const;
+    void emit(render::Emitter& out) const;
 
 private:
     friend Schema array(Schema items);
@@ -96,24 +92,24 @@ private:
 
     struct Extras;
     // The rarely set keys, created on first write; shared between copies
-    // until one of them writes.
+    // until one of them writes. Unset, they read as all absent.
     Extras& extras();
-    const Extras& rare() const;
+    const Extras& extras() const;
 
-    Value object_value() const;
-    Value array_value() const;
-    Value composition_value(const char* key) const;
-    Value reference_value() const;
-    void write_type(ObjectBuilder& out) const;
+    void emit_object(render::Emitter& out) const;
+    void emit_array(render::Emitter& out) const;
+    void emit_composition(render::Emitter& out, const char* key) const;
+    void emit_reference(render::Emitter& out) const;
+    void emit_type(render::Emitter& out) const;
 
     Kind kind_;
     std::vector<Type> types_;  // empty: any value
-    std::string reference_;
+    std::string reference_;  // "#/components/schemas/<component>"; references only
     std::optional<std::string> format_;
     std::optional<std::string> description_;
     std::optional<std::vector<Example>> enum_;
     std::vector<std::string> required_;
-    std::vector<std::pair<std::string, Schema>> properties_;
+    std::vector<std::pair<std::string, Schema>> properties_;  // kept in byte order of the name
     std::optional<Example> example_;
     std::vector<Example> examples_;
     std::shared_ptr<const Schema> items_;  // null with an array: `items: false`
@@ -143,5 +139,7 @@ Schema ref(std::string component);
 // An optional field whose type is a component: one-of the null schema and
 // the reference (which carries the description, if any).
 Schema nullable_ref(std::string component, std::optional<std::string> description = {});
+
+inline void emit(render::Emitter& out, const Schema& schema) { schema.emit(out); }
 
 } // namespace openapi

@@ -1,20 +1,244 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
 #include "render/render.hpp"
 
-#include <stdexcept>
-
 namespace render {
+namespace {
 
-std::string json(const Tree& tree) {
-    std::string text;
-    text.reserve(128);
-    try {
-        nlohmann::detail::serializer<Tree> serializer(nlohmann::detail::output_adapter<char>(text), ' ',
-                                                      nlohmann::detail::error_handler_t::strict);
-        serializer.dump(tree, /*pretty_print=*/true, /*ensure_ascii=*/false, /*indent_step=*/2);
-    } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(error.what());
+// The length of the UTF-8 sequence that starts at `at`, or 0 when the bytes
+// there are not one: overlong forms, surrogates and values above U+10FFFF
+// are refused, as a strict reader refuses them.
+std::size_t utf8_sequence_length(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t n) { return static_cast<unsigned char>(text[at + n]); };
+    const auto continuation = [&](std::size_t n) { return at + n < text.size() && (byte(n) & 0xC0) == 0x80; };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
     }
-    return text;
+    if (at + 1 >= text.size() || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t n = 2; n < length; ++n)
+        if (!continuation(n)) return 0;
+    return length;
+}
+
+class JsonWriter final : public Emitter {
+public:
+    JsonWriter() { text_.reserve(128); }
+
+    std::string finish() && { return std::move(text_); }
+
+    void begin_object() override { open('{'); }
+    void end_object() override { close('}'); }
+    void begin_array() override { open('['); }
+    void end_array() override { close(']'); }
+
+    void key(std::string_view name) override {
+        next_member();
+        string(name);
+        text_ += ": ";
+        after_key_ = true;
+    }
+
+    void text(std::string_view value) override {
+        before_value();
+        string(value);
+    }
+
+    void signed_integer(std::int64_t value) override { number(value); }
+    void unsigned_integer(std::uint64_t value) override { number(value); }
+
+    void floating(double value) override {
+        if (!std::isfinite(value)) return null();
+        char buffer[32];
+        before_value();
+        text_ += float_text(value, buffer);
+    }
+
+    void boolean(bool value) override {
+        before_value();
+        text_ += value ? "true" : "false";
+    }
+
+    void null() override {
+        before_value();
+        text_ += "null";
+    }
+
+private:
+    // A member of an object starts with its key; an element of an array
+    // starts with its value.
+    void before_value() {
+        if (after_key_)
+            after_key_ = false;
+        else if (!has_members_.empty())
+            next_member();
+    }
+
+    void next_member() {
+        text_ += has_members_.back() ? ",\n" : "\n";
+        has_members_.back() = true;
+        indent(has_members_.size());
+    }
+
+    void indent(std::size_t level) { text_.append(2 * level, ' '); }
+
+    void open(char bracket) {
+        before_value();
+        text_ += bracket;
+        has_members_.push_back(false);
+    }
+
+    // An empty object or array closes on the line it opened: "{}", "[]".
+    void close(char bracket) {
+        const bool had_members = has_members_.back();
+        has_members_.pop_back();
+        if (had_members) {
+            text_ += '\n';
+            indent(has_members_.size());
+        }
+        text_ += bracket;
+    }
+
+    template <class Integer>
+    void number(Integer value) {
+        before_value();
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        text_.append(buffer, end);
+    }
+
+    // Copies runs of bytes that need no escape at once; validates UTF-8 as
+    // it goes, so a rendering never holds a broken text.
+    void string(std::string_view value) {
+        text_ += '"';
+        std::size_t run = 0;
+        std::size_t at = 0;
+        while (at < value.size()) {
+            const auto byte = static_cast<unsigned char>(value[at]);
+            if (byte >= 0x80) {
+                const std::size_t length = utf8_sequence_length(value, at);
+                if (length == 0) invalid_utf8(value, at);
+                at += length;
+                continue;
+            }
+            if (byte >= 0x20 && byte != '"' && byte != '\\') {
+                ++at;
+                continue;
+            }
+            text_.append(value.data() + run, at - run);
+            escape(byte);
+            run = ++at;
+        }
+        text_.append(value.data() + run, value.size() - run);
+        text_ += '"';
+    }
+
+    void escape(unsigned char byte) {
+        switch (byte) {
+        case '"': text_ += "\\\""; return;
+        case '\\': text_ += "\\\\"; return;
+        case '\b': text_ += "\\b"; return;
+        case '\f': text_ += "\\f"; return;
+        case '\n': text_ += "\\n"; return;
+        case '\r': text_ += "\\r"; return;
+        case '\t': text_ += "\\t"; return;
+        default: {
+            static constexpr char hex[] = "0123456789abcdef";
+            const char escaped[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
+            text_.append(escaped, sizeof escaped);
+        }
+        }
+    }
+
+    [[noreturn]] static void invalid_utf8(std::string_view value, std::size_t at) {
+        char message[64];
+        std::snprintf(message, sizeof message, "invalid UTF-8 byte at index %zu: 0x%02X", at,
+                      static_cast<unsigned>(static_cast<unsigned char>(value[at])));
+        throw std::runtime_error(message);
+    }
+
+    std::string text_;
+    std::vector<bool> has_members_;  // one entry per open object or array
+    bool after_key_ = false;
+};
+
+} // namespace
+
+std::string_view float_text(double value, char (&buffer)[32]) {
+    char* out = buffer;
+    if (std::signbit(value)) {
+        *out++ = '-';
+        value = -value;
+    }
+    if (value == 0) {
+        std::memcpy(out, "0.0", 3);
+        return {buffer, static_cast<std::size_t>(out + 3 - buffer)};
+    }
+    // The shortest digits, then placed by the rules of the float form.
+    char scientific[32];
+    const char* const end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                          std::chars_format::scientific).ptr;
+    char digits[20];
+    int count = 0;
+    const char* at = scientific;
+    for (; *at != 'e'; ++at)
+        if (*at != '.') digits[count++] = *at;
+    ++at;  // 'e'
+    const bool negative_exponent = *at++ == '-';
+    int exponent = 0;
+    std::from_chars(at, end, exponent);
+    if (negative_exponent) exponent = -exponent;
+
+    const int point = exponent + 1;  // digits before the decimal point
+    if (count <= point && point <= 15) {  // 1500.0
+        out = std::copy(digits, digits + count, out);
+        out = std::fill_n(out, point - count, '0');
+        out = std::copy_n(".0", 2, out);
+    } else if (0 < point && point <= 15) {  // 15.25
+        out = std::copy(digits, digits + point, out);
+        *out++ = '.';
+        out = std::copy(digits + point, digits + count, out);
+    } else if (-4 < point && point <= 0) {  // 0.0025
+        out = std::copy_n("0.", 2, out);
+        out = std::fill_n(out, -point, '0');
+        out = std::copy(digits, digits + count, out);
+    } else {  // 2.5e-07, 1e+21
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            out = std::copy(digits + 1, digits + count, out);
+        }
+        *out++ = 'e';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) *out++ = '0';
+        out = std::to_chars(out, buffer + sizeof buffer, magnitude).ptr;
+    }
+    return {buffer, static_cast<std::size_t>(out - buffer)};
+}
+
+std::string json(const Walk& walk) {
+    JsonWriter writer;
+    walk(writer);
+    return std::move(writer).finish();
 }
 
 } // namespace render

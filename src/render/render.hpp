@@ -1,21 +1,28 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "render/emitter.hpp"
 
-// Text forms of a value tree. They know nothing of what the tree describes.
+// Text forms of a walk of events. They know nothing of what the tree describes.
 namespace render {
 
-using Tree = nlohmann::ordered_json;
+// Emits the whole tree, once, into the emitter it is given.
+using Walk = std::function<void(Emitter&)>;
 
 // Pretty JSON, two-space indentation, no final line break.
 // Throws std::runtime_error when the tree holds a text that is not UTF-8.
-std::string json(const Tree& tree);
+std::string json(const Walk& walk);
 
 // Block-style YAML, one document without `---` or `...`, ending with a line break.
 // Throws std::runtime_error when the emitter refuses the tree.
-std::string yaml(const Tree& tree);
+std::string yaml(const Walk& walk);
+
+// The shortest text that reads back as `value`, in the JSON float form: a
+// whole value keeps ".0", exponents are "e+NN" or "e-NN". Finite values only.
+std::string_view float_text(double value, char (&buffer)[32]);
 
 // Whether a plain YAML 1.2 reader would take `text` for something other than
 // a string (null, a boolean, an integer or a float).

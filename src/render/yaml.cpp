@@ -1,5 +1,6 @@
 #include <yaml.h>
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
@@ -66,26 +67,26 @@ bool is_special_float(std::string_view text) {
     return text == ".inf" || text == ".Inf" || text == ".INF";
 }
 
-class Emitter {
+class YamlWriter final : public Emitter {
 public:
-    Emitter() {
+    YamlWriter() {
         if (!yaml_emitter_initialize(&emitter_)) throw std::runtime_error("cannot initialise the YAML emitter");
-        yaml_emitter_set_output(&emitter_, &Emitter::append, &text_);
+        yaml_emitter_set_output(&emitter_, &YamlWriter::append, &text_);
         yaml_emitter_set_unicode(&emitter_, 1);
         yaml_emitter_set_width(&emitter_, -1);
         yaml_emitter_set_indent(&emitter_, 2);
-    }
-    ~Emitter() { yaml_emitter_delete(&emitter_); }
-    Emitter(const Emitter&) = delete;
-    Emitter& operator=(const Emitter&) = delete;
-
-    std::string document(const Tree& tree) {
         yaml_event_t event;
         yaml_stream_start_event_initialize(&event, YAML_UTF8_ENCODING);
         emit(event);
         yaml_document_start_event_initialize(&event, nullptr, nullptr, nullptr, /*implicit=*/1);
         emit(event);
-        node(tree);
+    }
+    ~YamlWriter() override { yaml_emitter_delete(&emitter_); }
+    YamlWriter(const YamlWriter&) = delete;
+    YamlWriter& operator=(const YamlWriter&) = delete;
+
+    std::string finish() && {
+        yaml_event_t event;
         yaml_document_end_event_initialize(&event, /*implicit=*/1);
         emit(event);
         yaml_stream_end_event_initialize(&event);
@@ -100,6 +101,55 @@ public:
         return std::move(text_);
     }
 
+    void begin_object() override {
+        yaml_event_t event;
+        yaml_mapping_start_event_initialize(&event, nullptr, nullptr, 1, YAML_BLOCK_MAPPING_STYLE);
+        emit(event);
+    }
+
+    void end_object() override {
+        yaml_event_t event;
+        yaml_mapping_end_event_initialize(&event);
+        emit(event);
+    }
+
+    void begin_array() override {
+        yaml_event_t event;
+        yaml_sequence_start_event_initialize(&event, nullptr, nullptr, 1, YAML_BLOCK_SEQUENCE_STYLE);
+        emit(event);
+    }
+
+    void end_array() override {
+        yaml_event_t event;
+        yaml_sequence_end_event_initialize(&event);
+        emit(event);
+    }
+
+    void key(std::string_view name) override { text(name); }
+
+    // Our only choice is the style of a text; the emitter decides the rest.
+    void text(std::string_view value) override {
+        yaml_scalar_style_t style = YAML_ANY_SCALAR_STYLE;
+        if (value.find('\n') != std::string_view::npos)
+            style = YAML_LITERAL_SCALAR_STYLE;
+        else if (resolves_to_non_string(value))
+            style = YAML_SINGLE_QUOTED_SCALAR_STYLE;
+        scalar(value, style);
+    }
+
+    void signed_integer(std::int64_t value) override { integer(value); }
+    void unsigned_integer(std::uint64_t value) override { integer(value); }
+
+    void floating(double value) override {
+        if (std::isnan(value)) return plain(".nan");
+        if (std::isinf(value)) return plain(value > 0 ? ".inf" : "-.inf");
+        char buffer[32];
+        plain(float_text(value, buffer));
+    }
+
+    void boolean(bool value) override { plain(value ? "true" : "false"); }
+    void null() override { plain("null"); }
+
 private:
     static int append(void* data, unsigned char* buffer, size_t size) {
         static_cast<std::string*>(data)->append(reinterpret_cast<const char*>(buffer), size);
@@ -111,56 +161,16 @@ private:
             throw std::runtime_error(emitter_.problem ? emitter_.problem : "the YAML emitter failed");
     }
 
-    void node(const Tree& value) {
-        yaml_event_t event;
-        switch (value.type()) {
-        case Tree::value_t::object:
-            yaml_mapping_start_event_initialize(&event, nullptr, nullptr, 1, YAML_BLOCK_MAPPING_STYLE);
-            emit(event);
-            for (const auto& [key, member] : value.items()) {
-                text(key);
-                node(member);
-            }
-            yaml_mapping_end_event_initialize(&event);
-            emit(event);
-            return;
-        case Tree::value_t::array:
-            yaml_sequence_start_event_initialize(&event, nullptr, nullptr, 1, YAML_BLOCK_SEQUENCE_STYLE);
-            emit(event);
-            for (const auto& element : value) node(element);
-            yaml_sequence_end_event_initialize(&event);
-            emit(event);
-            return;
-        case Tree::value_t::string: text(value.get_ref<const std::string&>()); return;
-        case Tree::value_t::number_float: {
-            const double number = value.get<double>();
-            if (std::isnan(number)) return plain(".nan");
-            if (std::isinf(number)) return plain(number > 0 ? ".inf" : "-.inf");
-            return plain(value.dump());
-        }
-        case Tree::value_t::number_integer:
-        case Tree::value_t::number_unsigned:
-        case Tree::value_t::boolean:
-        case Tree::value_t::null: return plain(value.dump());
-        case Tree::value_t::binary:
-        case Tree::value_t::discarded: break;
-        }
-        throw std::runtime_error("the tree holds a value that has no YAML form");
+    template <class Integer>
+    void integer(Integer value) {
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        plain({buffer, static_cast<std::size_t>(end - buffer)});
     }
 
-    // Our only choice is the style of a text; the emitter decides the rest.
-    void text(const std::string& value) {
-        yaml_scalar_style_t style = YAML_ANY_SCALAR_STYLE;
-        if (value.find('\n') != std::string::npos)
-            style = YAML_LITERAL_SCALAR_STYLE;
-        else if (resolves_to_non_string(value))
-            style = YAML_SINGLE_QUOTED_SCALAR_STYLE;
-        scalar(value, style);
-    }
+    void plain(std::string_view value) { scalar(value, YAML_PLAIN_SCALAR_STYLE); }
 
-    void plain(const std::string& value) { scalar(value, YAML_PLAIN_SCALAR_STYLE); }
-
-    void scalar(const std::string& value, yaml_scalar_style_t style) {
+    void scalar(std::string_view value, yaml_scalar_style_t style) {
         yaml_event_t event;
         const auto* bytes = reinterpret_cast<const yaml_char_t*>(value.data());
         if (!yaml_scalar_event_initialize(&event, nullptr, nullptr, bytes, static_cast<int>(value.size()), 1, 1,
@@ -182,6 +192,10 @@ bool resolves_to_non_string(std::string_view text) {
     return is_decimal_number(text) || is_prefixed_integer(text) || is_special_float(text);
 }
 
-std::string yaml(const Tree& tree) { return Emitter().document(tree); }
+std::string yaml(const Walk& walk) {
+    YamlWriter writer;
+    walk(writer);
+    return std::move(writer).finish();
+}
 
 } // namespace render

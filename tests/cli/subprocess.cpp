@@ -223,13 +223,22 @@ std::vector<std::string> list_dir(const std::string& path) {
     return names;
 }
 
+namespace {
+
+void emit_document(render::Emitter& out) {
+    static const openapi::Document document = developer_api::build_document();
+    openapi::emit(out, document);
+}
+
+} // namespace
+
 const std::string& expected_json() {
-    static const std::string text = render::json(developer_api::build_document().to_value());
+    static const std::string text = render::json(emit_document);
     return text;
 }
 
 const std::string& expected_yaml() {
-    static const std::string text = render::yaml(developer_api::build_document().to_value());
+    static const std::string text = render::yaml(emit_document);
     return text;
 }
 

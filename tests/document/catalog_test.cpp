@@ -14,7 +14,7 @@ using test::keys;
 
 using test::line_breaks;
 
-const openapi::Value& list_catalog_models() { return test::operation("/catalog/models", "get"); }
+const test::Tree& list_catalog_models() { return test::operation("/catalog/models", "get"); }
 
 TEST(Catalog, OperationKeysTagAndStatusSet) {
     const auto& operation = list_catalog_models();

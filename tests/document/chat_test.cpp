@@ -11,7 +11,7 @@
 
 namespace {
 
-using openapi::Value;
+using Value = test::Tree;
 
 using test::keys;
 
@@ -449,9 +449,9 @@ TEST(ChatWireForm, ExampleRecords) {
     EXPECT_EQ(CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE.temperature, 0.7f);
     // the document holds exactly what the records turn into
     EXPECT_EQ(test::compact(request_example("3_tool_call")),
-              test::compact(openapi::to_value(json(CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE))));
+              test::compact(test::tree(json(CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE))));
     EXPECT_EQ(test::compact(request_example("2_image")),
-              test::compact(openapi::to_value(json(CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE))));
+              test::compact(test::tree(json(CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE))));
     const json response = UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE;
     EXPECT_FALSE(response["choices"][0]["message"].contains("tool_calls"));
     EXPECT_TRUE(response["created"].is_number_unsigned());

@@ -10,16 +10,16 @@ namespace {
 
 using test::compact;
 
-const openapi::Value& embeddings_operation() { return test::operation("/embeddings", "post"); }
+const test::Tree& embeddings_operation() { return test::operation("/embeddings", "post"); }
 
 using test::keys;
 
 // The value with every description text replaced by "*": its structure and
 // key order, without restating the long texts.
-openapi::Value shape(openapi::Value value) {
+test::Tree shape(test::Tree value) {
     if (value.is_object()) {
         for (auto& [key, member] : value.items())
-            member = key == "description" && member.is_string() ? openapi::Value("*") : shape(member);
+            member = key == "description" && member.is_string() ? test::Tree("*") : shape(member);
     } else if (value.is_array()) {
         for (auto& element : value) element = shape(element);
     }
@@ -62,7 +62,7 @@ TEST(Embeddings, ResponseComponentDropsOnlyTheExample) {
     ASSERT_EQ(keys(response["content"]), std::vector<std::string>{"application/json"});
     const auto& media = response["content"]["application/json"];
     EXPECT_EQ(keys(media), std::vector<std::string>{"schema"});
-    openapi::Value without_example = test::schema_component("EmbeddingData");
+    test::Tree without_example = test::schema_component("EmbeddingData");
     ASSERT_TRUE(without_example.contains("example"));
     without_example.erase("example");
     EXPECT_EQ(compact(media["schema"]), compact(without_example));
@@ -150,7 +150,7 @@ TEST(Embeddings, ComponentShapes) {
         SCOPED_TRACE(c.component);
         EXPECT_EQ(compact(shape(test::schema_component(c.component))), c.shape);
     }
-    openapi::Value data = test::schema_component("EmbeddingData");
+    test::Tree data = test::schema_component("EmbeddingData");
     data.erase("example");
     EXPECT_EQ(compact(shape(data)),
               R"({"type":"object","description":"*","required":["object","data","model","usage"],"properties":{)"
@@ -164,7 +164,7 @@ TEST(Embeddings, ComponentShapes) {
 TEST(Embeddings, MultiLineDescriptions) {
     struct Case {
         const char* where;
-        const openapi::Value& text;
+        const test::Tree& text;
         std::size_t bytes;
         long line_breaks;
     };

@@ -7,38 +7,37 @@
 #include <vector>
 
 #include "developer_api/document.hpp"
-#include "openapi/value.hpp"
-#include "value_keys.hpp"
+#include "tree.hpp"
 
 namespace test {
 
 // The whole document as it is emitted, built once per test program.
-inline const openapi::Value& document() {
-    static const openapi::Value tree = developer_api::build_document().to_value();
+inline const test::Tree& document() {
+    static const test::Tree tree = test::tree(developer_api::build_document());
     return tree;
 }
 
-inline const openapi::Value& operation(const std::string& path, const std::string& method) {
+inline const test::Tree& operation(const std::string& path, const std::string& method) {
     return document().at("paths").at(path).at(method);
 }
 
-inline const openapi::Value& schema_component(const std::string& name) {
+inline const test::Tree& schema_component(const std::string& name) {
     return document().at("components").at("schemas").at(name);
 }
 
-inline const openapi::Value& response_component(const std::string& name) {
+inline const test::Tree& response_component(const std::string& name) {
     return document().at("components").at("responses").at(name);
 }
 
 // Compact JSON, key order as emitted: compare with the compact forms of the
 // reference texts.
-inline std::string compact(const openapi::Value& value) { return value.dump(); }
+inline std::string compact(const test::Tree& value) { return value.dump(); }
 
 // Line breaks in a text.
 inline long line_breaks(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
 // Every value held under `key` anywhere below `value`.
-inline void collect(const openapi::Value& value, const std::string& key, std::vector<openapi::Value>& found) {
+inline void collect(const test::Tree& value, const std::string& key, std::vector<test::Tree>& found) {
     if (value.is_object()) {
         for (const auto& [name, child] : value.items()) {
             if (name == key) found.push_back(child);
@@ -49,14 +48,14 @@ inline void collect(const openapi::Value& value, const std::string& key, std::ve
     }
 }
 
-inline std::vector<openapi::Value> collect(const openapi::Value& value, const std::string& key) {
-    std::vector<openapi::Value> found;
+inline std::vector<test::Tree> collect(const test::Tree& value, const std::string& key) {
+    std::vector<test::Tree> found;
     collect(value, key, found);
     return found;
 }
 
 // The names of the schema components that `value` refers to.
-inline std::set<std::string> referenced_components(const openapi::Value& value) {
+inline std::set<std::string> referenced_components(const test::Tree& value) {
     static const std::string prefix = "#/components/schemas/";
     std::set<std::string> names;
     for (const auto& ref : collect(value, "$ref")) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-using openapi::Value;
+using Value = test::Tree;
 
 using test::keys;
 

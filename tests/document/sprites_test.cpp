@@ -10,7 +10,7 @@
 
 namespace {
 
-using openapi::Value;
+using Value = test::Tree;
 
 using test::keys;
 

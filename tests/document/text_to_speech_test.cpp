@@ -11,7 +11,7 @@ namespace {
 using test::compact;
 using test::schema_component;
 
-std::string property_names(const openapi::Value& schema) {
+std::string property_names(const test::Tree& schema) {
     std::string names;
     for (const auto& [key, value] : schema["properties"].items()) names += key + " ";
     return names;

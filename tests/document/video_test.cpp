@@ -155,7 +155,7 @@ TEST(Video, PropertyTypesAndFormats) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.component) + "." + c.property);
-        openapi::Value property = test::schema_component(c.component)["properties"][c.property];
+        test::Tree property = test::schema_component(c.component)["properties"][c.property];
         // Every property carries a description and nothing else besides type and format.
         EXPECT_TRUE(property["description"].is_string());
         property.erase("description");
@@ -236,7 +236,7 @@ TEST(Video, DataResponsesCarryMediaLevelExamples) {
 }
 
 TEST(Video, JobExample) {
-    openapi::Value example = test::response_component("VideoJobData")["content"]["application/json"]["example"];
+    test::Tree example = test::response_component("VideoJobData")["content"]["application/json"]["example"];
     const std::string url = example["video_url"];
     EXPECT_TRUE(std::regex_match(url, std::regex(R"(https://[a-z.]+\.example\.com/videos/[^/?]+\.mp4\?token=[^&]+)")))
         << url;

@@ -37,7 +37,7 @@ TEST(Whisper, OperationsHaveOwnStatusSetsAndNoTexts) {
         const auto& operation = test::operation(c.path, c.method);
         EXPECT_EQ(keys(operation), c.keys);
         EXPECT_EQ(operation["operationId"], c.id);
-        EXPECT_EQ(compact(operation["tags"]), compact(openapi::Value::array({tag})));
+        EXPECT_EQ(compact(operation["tags"]), compact(test::Tree::array({tag})));
         EXPECT_EQ(keys(operation["responses"]), c.statuses);
     }
 }

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "value_keys.hpp"
 #include "openapi/document.hpp"
+#include "tree.hpp"
 
 namespace {
 
 using namespace openapi;
 
 using test::keys;
+using test::tree;
+using Value = test::Tree;
 
 Operation operation_named(const char* id) {
     return Operation{.operation_id = id, .responses = {{"200", Response{}}}};
@@ -35,7 +37,7 @@ TEST(ObjectKeyOrder, OperationParameterAndRequestBody) {
         .responses = {{"200", Response{}}},
         .deprecated = true,
     };
-    const Value value = to_value(operation);
+    const Value value = tree(operation);
     EXPECT_EQ(keys(value), (std::vector<std::string>{"tags", "summary", "description", "operationId", "parameters",
                                                         "requestBody", "responses", "deprecated"}));
     EXPECT_EQ(keys(value["parameters"][0]),
@@ -51,30 +53,30 @@ TEST(ObjectKeyOrder, LeftOutWhenAbsentOrEmpty) {
         Value value;
         const char* json;
     } cases[] = {
-        {"operation with responses only", to_value(Operation{}), R"({"responses":{}})"},
-        {"parameter writes required even when false", to_value(Parameter{.name = "q"}),
+        {"operation with responses only", tree(Operation{}), R"({"responses":{}})"},
+        {"parameter writes required even when false", tree(Parameter{.name = "q"}),
          R"({"name":"q","in":"query","required":false})"},
-        {"response with an empty description", to_value(Response{}), R"({"description":""})"},
-        {"named example with only a value", to_value(NamedExample{.value = Example{{"b", 1}, {"a", 2}}}),
+        {"response with an empty description", tree(Response{}), R"({"description":""})"},
+        {"named example with only a value", tree(NamedExample{.value = Example{{"b", 1}, {"a", 2}}}),
          R"({"value":{"a":2,"b":1}})"},
-        {"named example with texts", to_value(NamedExample{.summary = "s", .description = "d", .external_value = "u"}),
+        {"named example with texts", tree(NamedExample{.summary = "s", .description = "d", .external_value = "u"}),
          R"({"summary":"s","description":"d","externalValue":"u"})"},
-        {"empty media type", to_value(MediaType{}), "{}"},
-        {"media type", to_value(MediaType{.schema = string(), .example = Example("x")}),
+        {"empty media type", tree(MediaType{}), "{}"},
+        {"media type", tree(MediaType{.schema = string(), .example = Example("x")}),
          R"({"schema":{"type":"string"},"example":"x"})"},
-        {"header", to_value(Header{.schema = string(), .description = "h"}), R"({"schema":{"type":"string"},"description":"h"})"},
-        {"request body writes content even when empty", to_value(RequestBody{}), R"({"content":{}})"},
+        {"header", tree(Header{.schema = string(), .description = "h"}), R"({"schema":{"type":"string"},"description":"h"})"},
+        {"request body writes content even when empty", tree(RequestBody{}), R"({"content":{}})"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.dump(), c.json) << c.what;
 }
 
 TEST(MapOrder, RequestContentSortedResponseContentInInsertionOrder) {
     const RequestBody body{.content = {{"text/plain", MediaType{}}, {"application/json", MediaType{}}}};
-    EXPECT_EQ(keys(to_value(body)["content"]), (std::vector<std::string>{"application/json", "text/plain"}));
+    EXPECT_EQ(keys(tree(body)["content"]), (std::vector<std::string>{"application/json", "text/plain"}));
 
     const Response response{.headers = {{"X-b", Header{.schema = string()}}, {"X-a", Header{.schema = string()}}},
                             .content = {{"text/plain", MediaType{}}, {"application/json", MediaType{}}}};
-    const Value value = to_value(response);
+    const Value value = tree(response);
     EXPECT_EQ(keys(value), (std::vector<std::string>{"description", "headers", "content"}));
     EXPECT_EQ(keys(value["headers"]), (std::vector<std::string>{"X-a", "X-b"}));
     EXPECT_EQ(keys(value["content"]), (std::vector<std::string>{"text/plain", "application/json"}));
@@ -83,11 +85,11 @@ TEST(MapOrder, RequestContentSortedResponseContentInInsertionOrder) {
 TEST(MapOrder, StatusCodesAndNamedExamplesInByteOrder) {
     Operation operation;
     for (const char* status : {"500", "409", "200", "404", "401", "400"}) operation.responses.emplace(status, Response{});
-    EXPECT_EQ(keys(to_value(operation)["responses"]),
+    EXPECT_EQ(keys(tree(operation)["responses"]),
               (std::vector<std::string>{"200", "400", "401", "404", "409", "500"}));
 
     const MediaType media{.examples = {{"3_tool_call", {}}, {"1_text", {}}, {"2_image", {}}}};
-    EXPECT_EQ(keys(to_value(media)["examples"]), (std::vector<std::string>{"1_text", "2_image", "3_tool_call"}));
+    EXPECT_EQ(keys(tree(media)["examples"]), (std::vector<std::string>{"1_text", "2_image", "3_tool_call"}));
 }
 
 TEST(PathItems, MethodsInFixedOrderAndFirstOperationStays) {
@@ -103,7 +105,7 @@ TEST(PathItems, MethodsInFixedOrderAndFirstOperationStays) {
     document.add_path("/tts/volume", std::move(second_get));
     document.add_path("/health", PathItem{});
 
-    const Value value = document.to_value();
+    const Value value = tree(document);
     EXPECT_EQ(keys(value["paths"]), (std::vector<std::string>{"/health", "/tts/volume"}));
     const Value& item = value["paths"]["/tts/volume"];
     EXPECT_EQ(keys(item), (std::vector<std::string>{"get", "post"}));
@@ -116,7 +118,7 @@ TEST(PathItems, AllEightMethodsInOrder) {
     for (Method method : {Method::Trace, Method::Patch, Method::Head, Method::Options, Method::Delete, Method::Post,
                           Method::Put, Method::Get})
         item.add(method, Operation{});
-    EXPECT_EQ(keys(item.to_value()),
+    EXPECT_EQ(keys(tree(item)),
               (std::vector<std::string>{"get", "put", "post", "delete", "options", "head", "patch", "trace"}));
 }
 
@@ -129,7 +131,7 @@ TEST(DocumentRoot, KeyOrderRegistriesAndReplacement) {
     document.add_schema("b", integer());  // registering again replaces
     document.tags.emplace({Tag{.name = "System"}});
 
-    const Value value = document.to_value();
+    const Value value = tree(document);
     EXPECT_EQ(keys(value), (std::vector<std::string>{"openapi", "info", "paths", "components", "tags"}));
     EXPECT_EQ(value["info"].dump(), R"({"title":"T","license":{"name":""},"version":"1"})");
     EXPECT_EQ(value["paths"].dump(), "{}");
@@ -139,7 +141,7 @@ TEST(DocumentRoot, KeyOrderRegistriesAndReplacement) {
 }
 
 TEST(DocumentRoot, MinimalDocumentWritesOnlyAlwaysKeys) {
-    EXPECT_EQ(Document{}.to_value().dump(), R"({"openapi":"3.1.0","info":{"title":"","version":""},"paths":{}})");
+    EXPECT_EQ(tree(Document{}).dump(), R"({"openapi":"3.1.0","info":{"title":"","version":""},"paths":{}})");
 }
 
 } // namespace

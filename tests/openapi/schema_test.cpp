@@ -3,14 +3,16 @@
 #include <cmath>
 #include <limits>
 
-#include "value_keys.hpp"
 #include "openapi/schema.hpp"
+#include "tree.hpp"
 
 namespace {
 
 using namespace openapi;
 
 using test::keys;
+using test::tree;
+using Value = test::Tree;
 
 TEST(SchemaKeyOrder, EveryKindWritesItsKeysInItsOwnOrder) {
     const Schema full_object = object()
@@ -83,24 +85,23 @@ TEST(SchemaKeyOrder, EveryKindWritesItsKeysInItsOwnOrder) {
          {"anyOf", "description", "default", "example", "examples", "discriminator"}},
         {"reference", ref("Voice").summary("s").description("d"), {"$ref", "description", "summary"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(keys(c.schema.to_value()), c.keys) << c.kind;
+    for (const auto& c : cases) EXPECT_EQ(keys(tree(c.schema)), c.keys) << c.kind;
 }
 
 TEST(SchemaKeyOrder, PropertiesInByteOrderRequiredInCallOrder) {
-    const Value value = object()
-                            .required({"text", "id"})
-                            .required("audio")
-                            .property("text", string())
-                            .property("id", string())
-                            .property("audio", string())
-                            .property("Zed", string())
-                            .to_value();
+    const Value value = tree(object()
+                                 .required({"text", "id"})
+                                 .required("audio")
+                                 .property("text", string())
+                                 .property("id", string())
+                                 .property("audio", string())
+                                 .property("Zed", string()));
     EXPECT_EQ(keys(value["properties"]), (std::vector<std::string>{"Zed", "audio", "id", "text"}));
     EXPECT_EQ(value["required"].dump(), R"(["text","id","audio"])");
 }
 
 TEST(SchemaKeyOrder, AddingAPropertyAgainReplacesItsSchema) {
-    const Value value = object().property("a", string()).property("a", integer()).to_value();
+    const Value value = tree(object().property("a", string()).property("a", integer()));
     EXPECT_EQ(value.dump(), R"({"type":"object","properties":{"a":{"type":"integer"}}})");
 }
 
@@ -126,7 +127,7 @@ TEST(SchemaTypes, TypeKeyFollowsTheKind) {
         {"custom format verbatim", string().format("uri"), R"({"type":"string","format":"uri"})"},
         {"unique items only when true", array(string()).unique_items(false), R"({"type":"array","items":{"type":"string"}})"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.schema.to_value().dump(), c.json) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(tree(c.schema).dump(), c.json) << c.what;
 }
 
 TEST(ConstraintNumbers, WholeFloatsAreWrittenAsIntegers) {
@@ -150,8 +151,8 @@ TEST(ConstraintNumbers, WholeFloatsAreWrittenAsIntegers) {
         {inf, "null"},
         {std::nan(""), "null"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.number.to_value().dump(), c.json) << c.json;
-    EXPECT_EQ(number().maximum(2.0).minimum(0.0).to_value().dump(),
+    for (const auto& c : cases) EXPECT_EQ(tree(c.number).dump(), c.json) << c.json;
+    EXPECT_EQ(tree(number().maximum(2.0).minimum(0.0)).dump(),
               R"({"type":"number","maximum":2,"minimum":0})");
 }
 
@@ -160,18 +161,19 @@ TEST(ExampleValues, KeysSortedAtEveryDepthAndFloatsWidened) {
     record["volume"] = 0.7f;
     record["name"] = "Nova";
     record["nested"] = {{"z", 1}, {"a", {{"y", 0.7}, {"b", nullptr}}}};
-    EXPECT_EQ(to_value(record).dump(),
+    EXPECT_EQ(tree(record).dump(),
               R"({"name":"Nova","nested":{"a":{"b":null,"y":0.7},"z":1},"volume":0.699999988079071})");
 }
 
 TEST(ExampleValues, NonFiniteFloatsBecomeNull) {
     const Example values = {std::numeric_limits<float>::infinity(), -std::numeric_limits<double>::infinity(),
                             std::nan(""), 30.0, 30, -4};
-    EXPECT_EQ(to_value(values).dump(), "[null,null,null,30.0,30,-4]");
+    EXPECT_EQ(tree(values).dump(), "[null,null,null,30.0,30,-4]");
 }
 
 TEST(ExampleValues, SchemaExamplesAreWrittenThroughTheSameRules) {
-    const Value value = object().examples({Example{{"timeout", 30.0}, {"keyterms", {"Lydia", "Dragon Bridge"}}}}).to_value();
+    const Value value =
+        tree(object().examples({Example{{"timeout", 30.0}, {"keyterms", {"Lydia", "Dragon Bridge"}}}}));
     EXPECT_EQ(value["examples"].dump(), R"([{"keyterms":["Lydia","Dragon Bridge"],"timeout":30.0}])");
 }
 

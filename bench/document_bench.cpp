@@ -34,7 +34,7 @@ void walk_document(benchmark::State& state) {
 }
 BENCHMARK(walk_document)->Unit(benchmark::kMicrosecond);
 
-template <std::string (*render_text)(const render::Walk&)>
+template <render::Text (*render_text)(const render::Walk&)>
 void render_document(benchmark::State& state) {
     const auto document = developer_api::build_document();
     const auto walk = [&document](render::Emitter& out) { openapi::emit(out, document); };
@@ -42,7 +42,7 @@ void render_document(benchmark::State& state) {
     for (auto _ : state) {
         const auto text = render_text(walk);
         bytes += text.size();
-        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(text.view().data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
@@ -53,7 +53,8 @@ BENCHMARK(render_document<render::yaml>)->Name("render_yaml")->Unit(benchmark::k
 void whole_run_in_memory(benchmark::State& state) {
     for (auto _ : state) {
         const auto document = developer_api::build_document();
-        benchmark::DoNotOptimize(render::json([&document](render::Emitter& out) { openapi::emit(out, document); }));
+        const auto text = render::json([&document](render::Emitter& out) { openapi::emit(out, document); });
+        benchmark::DoNotOptimize(text.view().data());
     }
 }
 BENCHMARK(whole_run_in_memory)->Unit(benchmark::kMicrosecond);

@@ -86,6 +86,10 @@ inline render::Walk walk(const Tree& value) {
     return [&value](render::Emitter& out) { emit_tree(out, value); };
 }
 
+// The renderings of a tree, as the writers give them for a document.
+inline std::string json(const Tree& value) { return std::string(render::json(walk(value)).view()); }
+inline std::string yaml(const Tree& value) { return std::string(render::yaml(walk(value)).view()); }
+
 // The keys of an object, in the order they are written.
 inline std::vector<std::string> keys(const Tree& object) {
     std::vector<std::string> names;

@@ -30,7 +30,7 @@ namespace {
     fatal(message, cli::describe(error));
 }
 
-std::string render_document(std::string_view format) {
+render::Text render_document(std::string_view format) {
     const openapi::Document model = developer_api::build_document();
     const auto walk = [&model](render::Emitter& out) { openapi::emit(out, model); };
     if (format == "yaml") {
@@ -64,13 +64,13 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     const std::string_view format = argc >= 2 ? argv[1] : "json";
-    std::string text = render_document(format);
+    render::Text text = render_document(format);
 
     if (argc > 2) {
-        write_file(argv[2], text, format);
+        write_file(argv[2], text.view(), format);
     } else {
         text += '\n';
-        if (auto error = cli::write_all(STDOUT_FILENO, text)) fatal("Unable to write data", error);
+        if (auto error = cli::write_all(STDOUT_FILENO, text.view())) fatal("Unable to write data", error);
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "openapi/document.hpp"
 
+#include <algorithm>
+
 #include "openapi/emit.hpp"
 
 namespace openapi {
@@ -168,21 +170,20 @@ void emit(render::Emitter& out, const Operation& operation) {
 }
 
 void PathItem::add(Method method, Operation operation) {
-    auto& slot = operations_[static_cast<int>(method)];
-    if (!slot) slot = std::move(operation);
+    const auto at = std::lower_bound(operations_.begin(), operations_.end(), method,
+                                     [](const auto& entry, Method key) { return entry.first < key; });
+    if (at == operations_.end() || at->first != method) operations_.emplace(at, method, std::move(operation));
 }
 
 void PathItem::merge(PathItem other) {
-    for (int i = 0; i < 8; ++i)
-        if (!operations_[i] && other.operations_[i]) operations_[i] = std::move(other.operations_[i]);
+    for (auto& [method, operation] : other.operations_) add(method, std::move(operation));
 }
 
 void emit(render::Emitter& out, const PathItem& item) {
     out.begin_object();
-    for (int i = 0; i < 8; ++i) {
-        if (!item.operations_[i]) continue;
-        out.key(method_keys[i]);
-        emit(out, *item.operations_[i]);
+    for (const auto& [method, operation] : item.operations_) {
+        out.key(method_keys[static_cast<int>(method)]);
+        emit(out, operation);
     }
     out.end_object();
 }

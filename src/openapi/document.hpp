@@ -89,7 +89,9 @@ public:
     friend void emit(render::Emitter& out, const PathItem& item);
 
 private:
-    std::optional<Operation> operations_[8];
+    // Most paths carry one method: only the methods present are held, in
+    // method order.
+    std::vector<std::pair<Method, Operation>> operations_;
 };
 
 struct Contact {

@@ -43,7 +43,7 @@ class JsonWriter final : public Emitter {
 public:
     JsonWriter() { text_.reserve(128); }
 
-    std::string finish() && { return std::move(text_); }
+    Text finish() && { return std::move(text_); }
 
     void begin_object() override { open('{'); }
     void end_object() override { close('}'); }
@@ -122,7 +122,7 @@ private:
         before_value();
         char buffer[24];
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-        text_.append(buffer, end);
+        text_.append({buffer, static_cast<std::size_t>(end - buffer)});
     }
 
     // Copies runs of bytes that need no escape at once; validates UTF-8 as
@@ -143,11 +143,11 @@ private:
                 ++at;
                 continue;
             }
-            text_.append(value.data() + run, at - run);
+            text_.append(value.substr(run, at - run));
             escape(byte);
             run = ++at;
         }
-        text_.append(value.data() + run, value.size() - run);
+        text_.append(value.substr(run));
         text_ += '"';
     }
 
@@ -163,7 +163,7 @@ private:
         default: {
             static constexpr char hex[] = "0123456789abcdef";
             const char escaped[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
-            text_.append(escaped, sizeof escaped);
+            text_.append({escaped, sizeof escaped});
         }
         }
     }
@@ -175,7 +175,7 @@ private:
         throw std::runtime_error(message);
     }
 
-    std::string text_;
+    Text text_;
     std::vector<bool> has_members_;  // one entry per open object or array
     bool after_key_ = false;
 };
@@ -235,7 +235,7 @@ std::string_view float_text(double value, char (&buffer)[32]) {
     return {buffer, static_cast<std::size_t>(out - buffer)};
 }
 
-std::string json(const Walk& walk) {
+Text json(const Walk& walk) {
     JsonWriter writer;
     walk(writer);
     return std::move(writer).finish();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "render/emitter.hpp"
+#include "render/text.hpp"
 
 // Text forms of a walk of events. They know nothing of what the tree describes.
 namespace render {
@@ -14,11 +14,11 @@ using Walk = std::function<void(Emitter&)>;
 
 // Pretty JSON, two-space indentation, no final line break.
 // Throws std::runtime_error when the tree holds a text that is not UTF-8.
-std::string json(const Walk& walk);
+Text json(const Walk& walk);
 
 // Block-style YAML, one document without `---` or `...`, ending with a line break.
 // Throws std::runtime_error when the emitter refuses the tree.
-std::string yaml(const Walk& walk);
+Text yaml(const Walk& walk);
 
 // The shortest text that reads back as `value`, in the JSON float form: a
 // whole value keeps ".0", exponents are "e+NN" or "e-NN". Finite values only.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 
@@ -85,7 +86,7 @@ public:
     YamlWriter(const YamlWriter&) = delete;
     YamlWriter& operator=(const YamlWriter&) = delete;
 
-    std::string finish() && {
+    Text finish() && {
         yaml_event_t event;
         yaml_document_end_event_initialize(&event, /*implicit=*/1);
         emit(event);
@@ -95,9 +96,9 @@ public:
         // closes the stream with a document end marker even though the end is
         // implicit; the document never ends so.
         constexpr std::string_view marker = "...\n";
-        if (text_.size() > marker.size() && std::string_view(text_).ends_with(marker) &&
-            text_[text_.size() - marker.size() - 1] == '\n')
-            text_.resize(text_.size() - marker.size());
+        const std::string_view text = text_.view();
+        if (text.size() > marker.size() && text.ends_with(marker) && text[text.size() - marker.size() - 1] == '\n')
+            text_.truncate(text.size() - marker.size());
         return std::move(text_);
     }
 
@@ -152,7 +153,11 @@ public:
 
 private:
     static int append(void* data, unsigned char* buffer, size_t size) {
-        static_cast<std::string*>(data)->append(reinterpret_cast<const char*>(buffer), size);
+        try {
+            static_cast<Text*>(data)->append({reinterpret_cast<const char*>(buffer), size});
+        } catch (const std::bad_alloc&) {
+            return 0;  // libyaml reports a write error; it must not see an exception
+        }
         return 1;
     }
 
@@ -180,7 +185,7 @@ private:
     }
 
     yaml_emitter_t emitter_{};
-    std::string text_;
+    Text text_;
 };
 
 } // namespace
@@ -192,7 +197,7 @@ bool resolves_to_non_string(std::string_view text) {
     return is_decimal_number(text) || is_prefixed_integer(text) || is_special_float(text);
 }
 
-std::string yaml(const Walk& walk) {
+Text yaml(const Walk& walk) {
     YamlWriter writer;
     walk(writer);
     return std::move(writer).finish();

@@ -233,12 +233,12 @@ void emit_document(render::Emitter& out) {
 } // namespace
 
 const std::string& expected_json() {
-    static const std::string text = render::json(emit_document);
+    static const std::string text(render::json(emit_document).view());
     return text;
 }
 
 const std::string& expected_yaml() {
-    static const std::string text = render::yaml(emit_document);
+    static const std::string text(render::yaml(emit_document).view());
     return text;
 }
 

@@ -22,7 +22,7 @@ TEST(JsonNotation, PrettyFormWithTwoSpaces) {
     tree["a"] = Tree::array();
     tree["list"] = {1, "x", Tree::object({{"k", true}})};
     tree["n"] = nullptr;
-    EXPECT_EQ(render::json(test::walk(tree)), "{\n"
+    EXPECT_EQ(test::json(tree), "{\n"
                                   "  \"b\": {},\n"
                                   "  \"a\": [],\n"
                                   "  \"list\": [\n"
@@ -55,12 +55,12 @@ TEST(JsonNotation, Scalars) {
         {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
         {"\x01\x1f", R"("\u0001\u001f")"},
     };
-    for (const auto& c : cases) EXPECT_EQ(render::json(test::walk(c.value)), c.text) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(test::json(c.value), c.text) << c.text;
 }
 
 TEST(JsonNotation, InvalidUtf8IsARenderingFailure) {
-    EXPECT_THROW(render::json(test::walk(Tree("bad \xff byte"))), std::runtime_error);
-    EXPECT_THROW(render::json(test::walk(Tree::object({{"key \xc3", 1}}))), std::runtime_error);
+    EXPECT_THROW(test::json(Tree("bad \xff byte")), std::runtime_error);
+    EXPECT_THROW(test::json(Tree::object({{"key \xc3", 1}})), std::runtime_error);
 }
 
 TEST(JsonNotation, RandomTextsReadBackUnchanged) {
@@ -70,7 +70,7 @@ TEST(JsonNotation, RandomTextsReadBackUnchanged) {
         const std::string text = test::random_text(random);
         Tree tree = Tree::object();
         tree[key] = {text, Tree::object({{text, key}})};
-        const auto read = Tree::parse(render::json(test::walk(tree)));
+        const auto read = Tree::parse(test::json(tree));
         ASSERT_EQ(read, tree) << "key: " << key << "\ntext: " << text;
     }
 }
@@ -174,7 +174,7 @@ TEST(JsonNotation, SameBytesAsNlohmannOnRandomTrees) {
     RandomTree random_tree(20261213);
     for (int i = 0; i < 3000; ++i) {
         const Tree tree = random_tree();
-        ASSERT_EQ(render::json(test::walk(tree)), tree.dump(2)) << tree.dump();
+        ASSERT_EQ(test::json(tree), tree.dump(2)) << tree.dump();
     }
 }
 
@@ -183,12 +183,12 @@ TEST(JsonNotation, InvalidUtf8FailsLikeNlohmann) {
                               "\xf8\x88\x80\x80\x80", "\x80", "a\xe2\x82", "\xf0\x9f\x8e"}) {
         const Tree tree = {{"key", std::string("ok ") + bytes + " end"}};
         EXPECT_THROW((void)tree.dump(2), nlohmann::json::type_error) << bytes;
-        EXPECT_THROW(render::json(test::walk(tree)), std::runtime_error) << bytes;
+        EXPECT_THROW(test::json(tree), std::runtime_error) << bytes;
     }
     for (const char* bytes : {"\xc2\x80", "\xdf\xbf", "\xe0\xa0\x80", "\xef\xbf\xbf", "\xf0\x90\x80\x80",
                               "\xf4\x8f\xbf\xbf"}) {
         const Tree tree = {{"key", bytes}};
-        EXPECT_EQ(render::json(test::walk(tree)), tree.dump(2)) << bytes;
+        EXPECT_EQ(test::json(tree), tree.dump(2)) << bytes;
     }
 }
 

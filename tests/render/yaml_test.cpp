@@ -43,7 +43,7 @@ std::vector<Scalar> read_scalars(const std::string& text) {
 std::string document_with(const std::string& text) {
     Tree tree = Tree::object();
     tree["key"] = text;
-    return render::yaml(test::walk(tree));
+    return test::yaml(tree);
 }
 
 TEST(YamlScalarStyle, WordsAReaderWouldTypeAreSingleQuoted) {
@@ -105,7 +105,7 @@ TEST(YamlDocument, BlockStyleWithoutDocumentMarkers) {
     tree["numbers"] = {1, -2, 0.5, 30.0, true, nullptr, std::numeric_limits<double>::infinity(),
                        -std::numeric_limits<double>::infinity(), std::nan("")};
     tree["200"] = "";
-    EXPECT_EQ(render::yaml(test::walk(tree)), "paths:\n"
+    EXPECT_EQ(test::yaml(tree), "paths:\n"
                                   "  /health: {}\n"
                                   "required:\n"
                                   "- a\n"
@@ -125,22 +125,22 @@ TEST(YamlDocument, BlockStyleWithoutDocumentMarkers) {
                                   "- -.inf\n"
                                   "- .nan\n"
                                   "'200': ''\n");
-    EXPECT_EQ(render::yaml(test::walk(Tree::object())), "{}\n");
+    EXPECT_EQ(test::yaml(Tree::object()), "{}\n");
 }
 
 TEST(YamlDocument, KeptTrailingLineBreaksDoNotEndTheStreamWithAMarker) {
     for (const Tree& tree : {Tree::object({{"key", "a\n\n"}}), Tree::object({{"k", {"x", "a\n\n\n"}}}),
                              Tree::object({{"a", "x\n\n"}, {"b", 1}})}) {
-        const std::string text = render::yaml(test::walk(tree));
+        const std::string text = test::yaml(tree);
         EXPECT_FALSE(text.ends_with("\n...\n")) << text;
         EXPECT_EQ(text.find("\n---"), std::string::npos) << text;
         EXPECT_EQ(read_scalars(text).size(), tree.begin()->is_array() ? 3u : tree.size() * 2) << text;
     }
-    EXPECT_EQ(render::yaml(test::walk(Tree::object({{"key", "a\n\n"}}))), "key: |+\n  a\n\n");
+    EXPECT_EQ(test::yaml(Tree::object({{"key", "a\n\n"}})), "key: |+\n  a\n\n");
 }
 
 TEST(YamlDocument, InvalidUtf8IsARenderingFailure) {
-    EXPECT_THROW(render::yaml(test::walk(Tree::object({{"key", "bad \xff byte"}}))), std::runtime_error);
+    EXPECT_THROW(test::yaml(Tree::object({{"key", "bad \xff byte"}})), std::runtime_error);
 }
 
 // Every random text comes back unchanged through an independent reader, and
@@ -152,7 +152,7 @@ TEST(YamlDocument, RandomTextsReadBackUnchanged) {
         Tree tree = Tree::object();
         tree[texts[0]] = texts[1];
         tree["list"] = {texts[2], Tree::object({{texts[1], texts[0]}})};
-        const std::string yaml = render::yaml(test::walk(tree));
+        const std::string yaml = test::yaml(tree);
         const auto scalars = read_scalars(yaml);
         const std::vector<std::string> expected = {texts[0], texts[1], "list", texts[2], texts[1], texts[0]};
         ASSERT_EQ(scalars.size(), expected.size()) << yaml;

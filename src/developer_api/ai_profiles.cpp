@@ -1,6 +1,6 @@
 #include "developer_api/ai_profiles.hpp"
 
-#include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
@@ -26,8 +26,7 @@ Operation list_ai_profiles() {
                        "`api.port` file).",
         .operation_id = "list_ai_profiles",
         .responses = {
-            {"200", Response{.description = "List of AI config profiles with base URLs",
-                             .content = json_content(array(ref("AiProfileListEntry")))}},
+            {"200", json_response("List of AI config profiles with base URLs", array(ref("AiProfileListEntry")))},
         },
     };
 }

@@ -5,6 +5,7 @@
 
 #include "developer_api/character_records.hpp"
 #include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
@@ -43,7 +44,7 @@ void to_json(Example& out, const Character& character) {
         {"greeting", character.greeting},
         {"description", character.description},
         {"voice_ids", character.voice_ids},
-        {"meta", character.meta ? Example(*character.meta) : Example(nullptr)},
+        {"meta", or_null(character.meta)},
     };
 }
 
@@ -70,9 +71,7 @@ Schema character_schema() {
 }
 
 Response characters_response() {
-    return Response{
-        .content = json_content(object().required("characters").property("characters", array(ref("Character")))),
-    };
+    return json_response("", object().required("characters").property("characters", array(ref("Character"))));
 }
 
 Operation selected_characters() {

@@ -1,6 +1,7 @@
 #include "developer_api/game_data.hpp"
 
 #include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
@@ -23,21 +24,15 @@ Schema key_value_map(std::string description) {
         .property_names(string());
 }
 
-Parameter game_id_parameter() {
-    return Parameter{.name = "game_id", .in = ParameterLocation::Path, .description = "The game UUID", .required = true,
-                     .schema = string()};
-}
+Parameter game_id_parameter() { return path_parameter("game_id", "The game UUID", string()); }
 
 Parameter key_to_retrieve_parameter() {
-    return Parameter{.name = "key", .in = ParameterLocation::Query, .description = "The data key to retrieve",
-                     .required = true, .schema = string()};
+    return query_parameter("key", "The data key to retrieve", Presence::Required, string());
 }
 
 // Leaving the key out of a delete clears the whole store.
 Parameter key_to_delete_parameter() {
-    return Parameter{.name = "key", .in = ParameterLocation::Query,
-                     .description = "The data key to delete (omit to delete all)", .required = false,
-                     .schema = string()};
+    return query_parameter("key", "The data key to delete (omit to delete all)", Presence::Optional, string());
 }
 
 // A write that would pass the store's quota answers 409 with the quota body
@@ -102,8 +97,8 @@ Schema game_data_quota_error_schema() {
         .description(quota_error_description)
         .required({"error", "current_bytes", "limit_bytes"})
         .property("error", string().description("Short error code"))
-        .property("current_bytes", integer().format(Format::Int64).description("Current bytes used in this store"))
-        .property("limit_bytes", integer().format(Format::Int64).description("Maximum bytes allowed for this store"))
+        .property("current_bytes", int64_integer().description("Current bytes used in this store"))
+        .property("limit_bytes", int64_integer().description("Maximum bytes allowed for this store"))
         .property("message", string().nullable().description("Optional human-readable message"));
 }
 
@@ -125,20 +120,19 @@ Schema game_data_batch_response_schema() {
 }
 
 Response game_data_key_value_response() {
-    return Response{.description = key_value_description, .content = json_content(game_data_key_value_schema())};
+    return json_response(key_value_description, game_data_key_value_schema());
 }
 
 Response game_data_success_response() {
-    return Response{.description = success_description, .content = json_content(game_data_success_schema())};
+    return json_response(success_description, game_data_success_schema());
 }
 
 Response game_data_quota_error_response() {
-    return Response{.description = quota_error_description, .content = json_content(game_data_quota_error_schema())};
+    return json_response(quota_error_description, game_data_quota_error_schema());
 }
 
 Response game_data_batch_response_response() {
-    return Response{.description = batch_response_description,
-                    .content = json_content(game_data_batch_response_schema())};
+    return json_response(batch_response_description, game_data_batch_response_schema());
 }
 
 Operation get_user_game_data() {

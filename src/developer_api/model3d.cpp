@@ -1,17 +1,12 @@
 #include "developer_api/model3d.hpp"
 
-#include <string>
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
 namespace developer_api {
-namespace {
 
 // Every response of this area is a description without a body.
-Response described(std::string description) { return Response{.description = std::move(description)}; }
-
-} // namespace
-
 Operation model3d_generate_from_image() {
     return Operation{
         .summary = "Generate a 3D model from an image",
@@ -20,16 +15,12 @@ Operation model3d_generate_from_image() {
                        "`status` is `\"completed\"`, then use `glb_url` to download the GLB file.",
         .operation_id = "model3d_generate_from_image",
         // The body's fields are named in the description only.
-        .request_body = RequestBody{
-            .description = "JSON with base64-encoded image and optional provider",
-            .content = {{"application/json", MediaType{.schema = string()}}},
-            .required = true,
-        },
+        .request_body = json_request_body("JSON with base64-encoded image and optional provider", string()),
         .responses = {
-            {"200", described("Job created successfully")},
-            {"401", described("Unauthenticated")},
-            {"402", described("Insufficient credits")},
-            {"500", described("Internal server error")},
+            {"200", response("Job created successfully")},
+            {"401", response("Unauthenticated")},
+            {"402", response("Insufficient credits")},
+            {"500", response("Internal server error")},
         },
     };
 }
@@ -40,18 +31,13 @@ Operation model3d_get_job() {
         .description = "Returns the current status of a 3D model generation job.\n"
                        "When `status` is `\"completed\"`, the response includes `glb_url` with a signed download URL.",
         .operation_id = "model3d_get_job",
-        .parameters = std::vector<Parameter>{Parameter{
-            .name = "job_id",
-            .in = ParameterLocation::Path,
-            .description = "The 3D model generation job ID returned by POST /v1/model3d/generate_from_image",
-            .required = true,
-            .schema = string(),
-        }},
+        .parameters = std::vector<Parameter>{path_parameter(
+            "job_id", "The 3D model generation job ID returned by POST /v1/model3d/generate_from_image", string())},
         .responses = {
-            {"200", described("Job status retrieved")},
-            {"401", described("Unauthenticated")},
-            {"404", described("Job not found")},
-            {"500", described("Internal server error")},
+            {"200", response("Job status retrieved")},
+            {"401", response("Unauthenticated")},
+            {"404", response("Job not found")},
+            {"500", response("Internal server error")},
         },
     };
 }

@@ -1,20 +1,12 @@
 #pragma once
 
 #include <initializer_list>
-#include <string>
 
 #include "openapi/document.hpp"
 
 // Pieces that many areas share: the error body, the empty response, the
 // common error entries and the shape of a native response set.
 namespace developer_api {
-
-// Content with one "application/json" entry holding `schema`.
-std::vector<std::pair<std::string, openapi::MediaType>> json_content(openapi::Schema schema);
-std::vector<std::pair<std::string, openapi::MediaType>> json_content(openapi::Schema schema, openapi::Example example);
-
-// A required request body with one "application/json" entry holding `schema`.
-openapi::RequestBody json_request_body(openapi::Schema schema);
 
 openapi::Schema request_error_schema();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
@@ -39,8 +40,7 @@ Schema start_speech_to_text_request_schema() {
                       "\n"
                       "The transcription service keeps these terms in its usage records, so\n"
                       "do not put personal data in them."))
-        .property("timeout", number()
-                                 .format(Format::Double)
+        .property("timeout", double_number()
                                  .description("Timeout in seconds. If it passes before the stop endpoint is called,\n"
                                               "recording ends and the text is kept for a minute, for the next call to\n"
                                               "the stop endpoint.")
@@ -62,29 +62,23 @@ Schema set_language_request_schema() {
 }
 
 Response stop_speech_to_text_data_response() {
-    return Response{
-        .content = json_content(
-            object().required("text").property(
-                "text", string().description("Recognized text, punctuated. Empty when nothing was said.")),
-            Example{{"text", "Hi, can you hear me?"}}),
-    };
+    return json_response("",
+                         object().required("text").property(
+                             "text", string().description("Recognized text, punctuated. Empty when nothing was said.")),
+                         Example{{"text", "Hi, can you hear me?"}});
 }
 
 Response languages_response() {
-    return Response{
-        .content = json_content(object().required("languages").property(
-            "languages",
-            array(ref("LanguageInfo")).description("List of available languages for speech to text"))),
-    };
+    return json_response("", object().required("languages").property(
+                                 "languages", array(ref("LanguageInfo"))
+                                                  .description("List of available languages for speech to text")));
 }
 
 Response language_response() {
-    return Response{
-        .content = json_content(object()
-                                    .required({"code", "name"})
-                                    .property("code", string().description("The current language code"))
-                                    .property("name", string().description("The current language name"))),
-    };
+    return json_response("", object()
+                                 .required({"code", "name"})
+                                 .property("code", string().description("The current language code"))
+                                 .property("name", string().description("The current language name")));
 }
 
 Operation start_speech_to_text() {

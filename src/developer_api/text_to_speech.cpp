@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 #include "developer_api/text_to_speech_records.hpp"
 
 using namespace openapi;
@@ -54,11 +55,10 @@ void to_json(Example& out, AudioFormat format) { out = wire_name(format, audio_f
 
 void to_json(Example& out, const AdvancedVoice& voice) {
     out = Example::object();
-    if (voice.instructions) out["instructions"] = *voice.instructions;
+    put_present(out, "instructions", voice.instructions);
 }
 
 void to_json(Example& out, const SingleTextToSpeechRequest& request) {
-    const auto or_null = [](const auto& field) { return field ? Example(*field) : Example(nullptr); };
     out = Example{
         {"text", request.text},
         {"voice_ids", or_null(request.voice_ids)},
@@ -68,7 +68,7 @@ void to_json(Example& out, const SingleTextToSpeechRequest& request) {
         {"voice_gender", or_null(request.voice_gender)},
         {"voice_language", or_null(request.voice_language)},
     };
-    if (request.advanced_voice) out["advanced_voice"] = *request.advanced_voice;
+    put_present(out, "advanced_voice", request.advanced_voice);
 }
 
 void to_json(Example& out, const SetVolumeRequest& request) { out = Example{{"volume", request.volume}}; }
@@ -127,7 +127,7 @@ Schema single_text_to_speech_request_schema() {
                                         "This is useful for playing audio in the Mervane app.\n"
                                         "If set to false, the audio will be returned as base64 encoded mp3 data."))
         .property("speed",
-                  number().format(Format::Double).description("Speed of the speech").maximum(4.0).minimum(0.25))
+                  double_number().description("Speed of the speech").maximum(4.0).minimum(0.25))
         .property("text", string().description("Text to convert to speech"))
         .property("voice_gender", nullable_ref("VoiceGender", "Gender of the voice"))
         .property("voice_ids", array(string()).nullable().description("Voice IDs to use"))
@@ -146,8 +146,7 @@ Schema set_volume_request_schema() {
     return object()
         .description("Set volume request")
         .required("volume")
-        .property("volume", number()
-                                .format(Format::Float)
+        .property("volume", float_number()
                                 .description("Volume level between 0 and 1")
                                 .maximum(2.0)
                                 .minimum(0.0))
@@ -155,33 +154,24 @@ Schema set_volume_request_schema() {
 }
 
 Response list_voices_response() {
-    return Response{
-        .description = list_voices_description,
-        .content = json_content(object()
-                                    .description(list_voices_description)
-                                    .required("voices")
-                                    .property("voices", array(ref("Voice")).description("List of available voices"))),
-    };
+    return json_response(list_voices_description,
+                         object()
+                             .description(list_voices_description)
+                             .required("voices")
+                             .property("voices", array(ref("Voice")).description("List of available voices")));
 }
 
 Response single_text_to_speech_data_response() {
-    return Response{
-        .description = "Single Text to Speech Data",
-        .content = json_content(single_text_to_speech_data_schema()),
-    };
+    return json_response("Single Text to Speech Data", single_text_to_speech_data_schema());
 }
 
 Response volume_data_response() {
-    return Response{
-        .description = "Volume data",
-        .content = json_content(object()
-                                    .description("Volume data")
-                                    .required("volume")
-                                    .property("volume", number()
-                                                            .format(Format::Float)
-                                                            .description("Current volume level between 0 and 1")),
-                                VolumeData{.volume = example_volume}),
-    };
+    return json_response("Volume data",
+                         object()
+                             .description("Volume data")
+                             .required("volume")
+                             .property("volume", float_number().description("Current volume level between 0 and 1")),
+                         VolumeData{.volume = example_volume});
 }
 
 Operation list_voices() {
@@ -205,11 +195,7 @@ Operation speaks() {
                        "mp3 data.",
         .operation_id = "speaks",
         .request_body =
-            RequestBody{
-                .description = "Text to speech request with voice configuration",
-                .content = {{"application/json", MediaType{.schema = ref("SingleTextToSpeechRequest")}}},
-                .required = true,
-            },
+            json_request_body("Text to speech request with voice configuration", ref("SingleTextToSpeechRequest")),
         .responses = native_responses(single_text_to_speech_data_response(), {"400", "404"}),
     };
 }

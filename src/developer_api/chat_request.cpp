@@ -9,15 +9,21 @@ using namespace openapi;
 namespace developer_api {
 namespace chat {
 
-void to_json(nlohmann::json& out, Role role) {
-    switch (role) {
-    case Role::User: out = "user"; return;
-    case Role::Assistant: out = "assistant"; return;
-    case Role::System: out = "system"; return;
-    case Role::Developer: out = "developer"; return;
-    case Role::Tool: out = "tool"; return;
-    }
-}
+namespace {
+
+constexpr WireName<Role> role_names[] = {
+    {Role::User, "user"},           {Role::Assistant, "assistant"}, {Role::System, "system"},
+    {Role::Developer, "developer"}, {Role::Tool, "tool"},
+};
+
+// The `type` tags of the content blocks: the block schemas and the records'
+// wire form share them.
+constexpr const char* text_block_tag = "text";
+constexpr const char* image_url_block_tag = "image_url";
+
+} // namespace
+
+void to_json(nlohmann::json& out, Role role) { out = wire_name(role_names, role); }
 
 void to_json(nlohmann::json& out, const TextContent& text) { out = {{"text", text.text}}; }
 
@@ -28,10 +34,10 @@ void to_json(nlohmann::json& out, const ImageUrlContent& image) { out = {{"image
 void to_json(nlohmann::json& out, const ContentBlock& block) {
     if (const auto* text = std::get_if<TextContent>(&block.block)) {
         out = *text;
-        out["type"] = "text";
+        out["type"] = text_block_tag;
     } else {
         out = std::get<ImageUrlContent>(block.block);
-        out["type"] = "image_url";
+        out["type"] = image_url_block_tag;
     }
 }
 
@@ -129,7 +135,7 @@ Schema message_schema() {
                   array(ref("ToolCall")).nullable().description("Tool calls, if the message is a tool call request"));
 }
 
-Schema role_schema() { return string().enum_values({"user", "assistant", "system", "developer", "tool"}); }
+Schema role_schema() { return string_enum(chat::role_names); }
 
 Schema message_content_schema() {
     return one_of({
@@ -154,8 +160,8 @@ Schema tagged_block(const char* component, const char* description, const char* 
 
 Schema content_block_schema() {
     return one_of({
-                      tagged_block("TextContent", "Text content block", "text"),
-                      tagged_block("ImageUrlContent", "Image URL content block", "image_url"),
+                      tagged_block("TextContent", "Text content block", chat::text_block_tag),
+                      tagged_block("ImageUrlContent", "Image URL content block", chat::image_url_block_tag),
                   })
         .description("Content block for mixed content messages");
 }

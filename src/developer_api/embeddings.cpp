@@ -18,15 +18,18 @@ namespace {
 enum class EmbeddingModel { TextEmbedding3Small, TextEmbedding3Large };
 enum class EmbeddingEncodingFormat { Float, Base64 };
 
-NLOHMANN_JSON_SERIALIZE_ENUM(EmbeddingModel, {
+constexpr WireName<EmbeddingModel> embedding_model_names[] = {
     {EmbeddingModel::TextEmbedding3Small, "text-embedding-3-small"},
     {EmbeddingModel::TextEmbedding3Large, "text-embedding-3-large"},
-})
+};
 
-NLOHMANN_JSON_SERIALIZE_ENUM(EmbeddingEncodingFormat, {
+constexpr WireName<EmbeddingEncodingFormat> encoding_format_names[] = {
     {EmbeddingEncodingFormat::Float, "float"},
     {EmbeddingEncodingFormat::Base64, "base64"},
-})
+};
+
+void to_json(Example& out, EmbeddingModel model) { out = wire_name(embedding_model_names, model); }
+void to_json(Example& out, EmbeddingEncodingFormat format) { out = wire_name(encoding_format_names, format); }
 
 struct EmbeddingRequest {
     // One text or a list of texts, written bare (no tag or wrapper).
@@ -90,14 +93,13 @@ Schema embedding_input_schema() {
 }
 
 Schema embedding_encoding_format_schema() {
-    return string().description("Format of the returned embedding vectors.").enum_values({"float", "base64"});
+    return string_enum(encoding_format_names).description("Format of the returned embedding vectors.");
 }
 
 Schema embedding_model_schema() {
-    return string()
+    return string_enum(embedding_model_names)
         .description("Selectable embedding model. Values match the launcher's embedding catalog; omit the\n"
-                     "field to use the model currently selected in the launcher.")
-        .enum_values({"text-embedding-3-small", "text-embedding-3-large"});
+                     "field to use the model currently selected in the launcher.");
 }
 
 Schema embedding_request_schema() {

@@ -1,7 +1,5 @@
 #include "developer_api/text_to_speech.hpp"
 
-#include <array>
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,22 +12,22 @@ using namespace openapi;
 namespace developer_api {
 namespace {
 
-// Wire names of the enumerations, indexed by the enumerator: the schemas list
-// them and the records write them, so both come from here.
-constexpr std::array<const char*, 3> voice_gender_names{"male", "female", "other"};
-constexpr std::array<const char*, 9> voice_language_names{"en_US", "en_GB", "ja_JP", "zh_CN", "es_ES",
-                                                          "fr_FR", "hi_IN", "it_IT", "pt_BR"};
-constexpr std::array<const char*, 6> audio_format_names{"mp3", "opus", "flac", "wav", "pcm", "ogg"};
+constexpr WireName<VoiceGender> voice_gender_names[] = {
+    {VoiceGender::Male, "male"},
+    {VoiceGender::Female, "female"},
+    {VoiceGender::Other, "other"},
+};
 
-template <std::size_t Size>
-std::vector<Example> enum_list(const std::array<const char*, Size>& names) {
-    return {names.begin(), names.end()};
-}
+constexpr WireName<VoiceLanguage> voice_language_names[] = {
+    {VoiceLanguage::EnUs, "en_US"}, {VoiceLanguage::EnGb, "en_GB"}, {VoiceLanguage::JaJp, "ja_JP"},
+    {VoiceLanguage::ZhCn, "zh_CN"}, {VoiceLanguage::EsEs, "es_ES"}, {VoiceLanguage::FrFr, "fr_FR"},
+    {VoiceLanguage::HiIn, "hi_IN"}, {VoiceLanguage::ItIt, "it_IT"}, {VoiceLanguage::PtBr, "pt_BR"},
+};
 
-template <class Enum, std::size_t Size>
-const char* wire_name(Enum value, const std::array<const char*, Size>& names) {
-    return names.at(static_cast<std::size_t>(value));
-}
+constexpr WireName<AudioFormat> audio_format_names[] = {
+    {AudioFormat::Mp3, "mp3"}, {AudioFormat::Opus, "opus"}, {AudioFormat::Flac, "flac"},
+    {AudioFormat::Wav, "wav"}, {AudioFormat::Pcm, "pcm"},   {AudioFormat::Ogg, "ogg"},
+};
 
 const SingleTextToSpeechRequest speak_example{
     .text = "Hello, how are you doing today?",
@@ -49,9 +47,9 @@ const char* const list_voices_description = "List Voices Response\n\nResponse fo
 
 } // namespace
 
-void to_json(Example& out, VoiceGender gender) { out = wire_name(gender, voice_gender_names); }
-void to_json(Example& out, VoiceLanguage language) { out = wire_name(language, voice_language_names); }
-void to_json(Example& out, AudioFormat format) { out = wire_name(format, audio_format_names); }
+void to_json(Example& out, VoiceGender gender) { out = wire_name(voice_gender_names, gender); }
+void to_json(Example& out, VoiceLanguage language) { out = wire_name(voice_language_names, language); }
+void to_json(Example& out, AudioFormat format) { out = wire_name(audio_format_names, format); }
 
 void to_json(Example& out, const AdvancedVoice& voice) {
     out = Example::object();
@@ -86,14 +84,14 @@ Schema voice_schema() {
 }
 
 Schema voice_gender_schema() {
-    return string().description("Voice gender enum").enum_values(enum_list(voice_gender_names));
+    return string_enum(voice_gender_names).description("Voice gender enum");
 }
 
 Schema voice_language_schema() {
-    return string().description("Voice language enum").enum_values(enum_list(voice_language_names));
+    return string_enum(voice_language_names).description("Voice language enum");
 }
 
-Schema audio_format_schema() { return string().enum_values(enum_list(audio_format_names)); }
+Schema audio_format_schema() { return string_enum(audio_format_names); }
 
 Schema advanced_voice_schema() {
     return object()

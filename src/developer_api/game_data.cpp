@@ -1,5 +1,8 @@
 #include "developer_api/game_data.hpp"
 
+#include <initializer_list>
+#include <utility>
+
 #include "developer_api/shared_responses.hpp"
 #include "openapi/builders.hpp"
 
@@ -35,36 +38,15 @@ Parameter key_to_delete_parameter() {
     return query_parameter("key", "The data key to delete (omit to delete all)", Presence::Optional, string());
 }
 
-// A write that would pass the store's quota answers 409 with the quota body
-// instead of the plain request error.
-Responses with_quota_error(Responses responses) {
-    responses.insert_or_assign("409", game_data_quota_error_response());
+// Reading a key, in either scope: a missing key is a request error.
+Responses read_responses() { return native_responses(game_data_key_value_response(), {"404"}); }
+
+// Storing values: a write that would pass the store's quota answers 409 with
+// the quota body.
+Responses store_responses(Response success, std::initializer_list<const char*> request_errors = {}) {
+    Responses responses = native_responses(std::move(success), request_errors);
+    responses.emplace("409", game_data_quota_error_response());
     return responses;
-}
-
-// Both get operations share one set.
-Responses get_global_game_data_responses() { return native_responses(game_data_key_value_response(), {"404"}); }
-
-Responses set_user_game_data_responses() {
-    return with_quota_error(native_responses(game_data_success_response(), {"409"}));
-}
-
-Responses delete_user_game_data_responses() { return native_responses(game_data_success_response(), {"404"}); }
-
-Responses batch_user_game_data_responses() {
-    return with_quota_error(native_responses(game_data_batch_response_response(), {"409"}));
-}
-
-Responses set_global_game_data_responses() {
-    return with_quota_error(native_responses(game_data_success_response(), {"403", "409"}));
-}
-
-Responses delete_global_game_data_responses() {
-    return native_responses(game_data_success_response(), {"403", "404"});
-}
-
-Responses batch_global_game_data_responses() {
-    return with_quota_error(native_responses(game_data_batch_response_response(), {"403", "409"}));
 }
 
 } // namespace
@@ -141,7 +123,7 @@ Operation get_user_game_data() {
         .description = "Retrieves a single key-value pair from the authenticated user's game data store.",
         .operation_id = "get_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter(), key_to_retrieve_parameter()},
-        .responses = get_global_game_data_responses(),
+        .responses = read_responses(),
     };
 }
 
@@ -154,7 +136,7 @@ Operation set_user_game_data() {
         .operation_id = "set_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
         .request_body = json_request_body(ref("GameDataSetRequest")),
-        .responses = set_user_game_data_responses(),
+        .responses = store_responses(game_data_success_response()),
     };
 }
 
@@ -165,7 +147,7 @@ Operation delete_user_game_data() {
                        "(when omitted) from the authenticated user's game data store.",
         .operation_id = "delete_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter(), key_to_delete_parameter()},
-        .responses = delete_user_game_data_responses(),
+        .responses = native_responses(game_data_success_response(), {"404"}),
     };
 }
 
@@ -177,7 +159,7 @@ Operation batch_user_game_data() {
         .operation_id = "batch_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
         .request_body = json_request_body(ref("GameDataBatchRequest")),
-        .responses = batch_user_game_data_responses(),
+        .responses = store_responses(game_data_batch_response_response()),
     };
 }
 
@@ -188,7 +170,7 @@ Operation get_global_game_data() {
                        "Any authenticated user can read global data.",
         .operation_id = "get_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter(), key_to_retrieve_parameter()},
-        .responses = get_global_game_data_responses(),
+        .responses = read_responses(),
     };
 }
 
@@ -201,7 +183,7 @@ Operation set_global_game_data() {
         .operation_id = "set_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
         .request_body = json_request_body(ref("GameDataSetRequest")),
-        .responses = set_global_game_data_responses(),
+        .responses = store_responses(game_data_success_response(), {"403"}),
     };
 }
 
@@ -213,7 +195,7 @@ Operation delete_global_game_data() {
                        "Only the game creator is allowed to delete global data.",
         .operation_id = "delete_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter(), key_to_delete_parameter()},
-        .responses = delete_global_game_data_responses(),
+        .responses = native_responses(game_data_success_response(), {"403", "404"}),
     };
 }
 
@@ -226,7 +208,7 @@ Operation batch_global_game_data() {
         .operation_id = "batch_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
         .request_body = json_request_body(ref("GameDataBatchRequest")),
-        .responses = batch_global_game_data_responses(),
+        .responses = store_responses(game_data_batch_response_response(), {"403"}),
     };
 }
 

@@ -5,7 +5,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::account {
 
 Schema joules_schema() {
     return object()
@@ -49,4 +49,4 @@ Operation get_joules() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::account

@@ -4,7 +4,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::ai_profiles {
 
 Schema ai_profile_list_entry_schema() {
     return object()
@@ -17,7 +17,7 @@ Schema ai_profile_list_entry_schema() {
 }
 
 // Answers with the list only: none of the common error entries.
-Operation list_ai_profiles() {
+Operation list() {
     return Operation{
         .summary = "List AI config profiles",
         .description = "Returns all AI config profiles configured by the player. Each profile includes a\n"
@@ -31,4 +31,4 @@ Operation list_ai_profiles() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::ai_profiles

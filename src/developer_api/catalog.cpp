@@ -5,7 +5,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::catalog {
 
 // The kinds and their billing units are named only in these texts; no schema
 // declares them as an enum.
@@ -77,7 +77,7 @@ Response catalog_models_response() {
     return json_response("The Mervane model catalogue.", catalog_models_schema());
 }
 
-Operation list_catalog_models() {
+Operation list_models() {
     return Operation{
         .summary = "List the Mervane model catalogue",
         .description = "Every model a mod can suggest for a feature with the `mervane-suggested-model`\n"
@@ -95,4 +95,4 @@ Operation list_catalog_models() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::catalog

@@ -9,7 +9,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::characters {
 namespace {
 
 // The `type` tag of the Minecraft variant: the schema's enum and the record's
@@ -74,7 +74,7 @@ Response characters_response() {
     return json_response("", object().required("characters").property("characters", array(ref("Character"))));
 }
 
-Operation selected_characters() {
+Operation selected() {
     return Operation{
         .summary = "Get selected characters",
         .description = "Returns the list of selected characters that the user has chosen in the Mervane App.",
@@ -83,4 +83,4 @@ Operation selected_characters() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::characters

@@ -5,8 +5,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
-namespace chat {
+namespace developer_api::chat {
 
 void to_json(nlohmann::json& out, const AssistantMessage& message) {
     out = {{"role", message.role}};
@@ -173,8 +172,6 @@ const ChatCompletion UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE{
     .usage = Usage{.prompt_tokens = 25, .completion_tokens = 6, .total_tokens = 31},
 };
 
-} // namespace chat
-
 namespace {
 
 // Three events as the stream sends them, each closed by a blank line; the
@@ -190,7 +187,18 @@ std::vector<std::pair<std::string, MediaType>> plain_text_content() {
     return {{"text/plain", MediaType{.schema = string()}}};
 }
 
-Example request_example(const chat::ChatCompletionRequest& request) { return request; }
+Example request_example(const ChatCompletionRequest& request) { return request; }
+
+// The native set's descriptions, but errors here are plain text and a bad
+// request has its own entry.
+Responses chat_completion_responses() {
+    Responses responses = native_responses(chat_completion_success_response());
+    responses.at("402").content = plain_text_content();
+    responses.at("429").content = plain_text_content();
+    responses.emplace("400", Response{.description = "Bad request - invalid input provided",
+                                      .content = plain_text_content()});
+    return responses;
+}
 
 } // namespace
 
@@ -258,44 +266,29 @@ Response chat_completion_response() {
     return json_response("Chat completion response", chat_completion_schema());
 }
 
-Response chat_completion_success_response_response() {
+Response chat_completion_success_response() {
     return Response{
         .content =
             {
                 {"application/json",
-                 MediaType{.schema = chat_completion_schema(), .example = chat::UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE}},
+                 MediaType{.schema = chat_completion_schema(), .example = UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE}},
                 {"text/event-stream", MediaType{.schema = ref("SseStream"), .example = event_stream_example}},
             },
     };
 }
 
-namespace {
-
-// The native set's descriptions, but errors here are plain text and a bad
-// request has its own entry.
-Responses chat_completion_responses() {
-    Responses responses = native_responses(chat_completion_success_response_response());
-    responses.at("402").content = plain_text_content();
-    responses.at("429").content = plain_text_content();
-    responses.emplace("400", Response{.description = "Bad request - invalid input provided",
-                                      .content = plain_text_content()});
-    return responses;
-}
-
-} // namespace
-
-Operation chat_completion() {
+Operation completion() {
     return Operation{
         .operation_id = "chat_completion",
         .request_body = json_request_body(
             ref("ChatCompletionRequest"),
             {
-                {"1_text", {.value = request_example(chat::CHAT_COMPLETION_REQUEST_TEXT_EXAMPLE)}},
-                {"2_image", {.value = request_example(chat::CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE)}},
-                {"3_tool_call", {.value = request_example(chat::CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE)}},
+                {"1_text", {.value = request_example(CHAT_COMPLETION_REQUEST_TEXT_EXAMPLE)}},
+                {"2_image", {.value = request_example(CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE)}},
+                {"3_tool_call", {.value = request_example(CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE)}},
             }),
         .responses = chat_completion_responses(),
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::chat

@@ -6,9 +6,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
-namespace chat {
-
+namespace developer_api::chat {
 namespace {
 
 constexpr WireName<Role> role_names[] = {
@@ -20,6 +18,15 @@ constexpr WireName<Role> role_names[] = {
 // wire form share them.
 constexpr const char* text_block_tag = "text";
 constexpr const char* image_url_block_tag = "image_url";
+
+// One variant of a tagged block: the block's own component plus its `type` tag.
+Schema tagged_block(const char* component, const char* description, const char* tag) {
+    return all_of({
+                      ref(component).description(description),
+                      object().required("type").property("type", string().enum_values({tag})),
+                  })
+        .description(description);
+}
 
 } // namespace
 
@@ -92,8 +99,6 @@ void to_json(nlohmann::json& out, const ChatCompletionRequest& request) {
     put_present(out, "response_format", request.response_format);
 }
 
-} // namespace chat
-
 Schema chat_completion_request_schema() {
     return object()
         .description("Chat completion request")
@@ -135,7 +140,7 @@ Schema message_schema() {
                   array(ref("ToolCall")).nullable().description("Tool calls, if the message is a tool call request"));
 }
 
-Schema role_schema() { return string_enum(chat::role_names); }
+Schema role_schema() { return string_enum(role_names); }
 
 Schema message_content_schema() {
     return one_of({
@@ -145,23 +150,10 @@ Schema message_content_schema() {
         .description("Message content that can be either a string or an array of content blocks");
 }
 
-namespace {
-
-// One variant of a tagged block: the block's own component plus its `type` tag.
-Schema tagged_block(const char* component, const char* description, const char* tag) {
-    return all_of({
-                      ref(component).description(description),
-                      object().required("type").property("type", string().enum_values({tag})),
-                  })
-        .description(description);
-}
-
-} // namespace
-
 Schema content_block_schema() {
     return one_of({
-                      tagged_block("TextContent", "Text content block", chat::text_block_tag),
-                      tagged_block("ImageUrlContent", "Image URL content block", chat::image_url_block_tag),
+                      tagged_block("TextContent", "Text content block", text_block_tag),
+                      tagged_block("ImageUrlContent", "Image URL content block", image_url_block_tag),
                   })
         .description("Content block for mixed content messages");
 }
@@ -246,4 +238,4 @@ Schema function_call_schema() {
         .property("arguments", string().description("The arguments to pass to the function, JSON encoded"));
 }
 
-} // namespace developer_api
+} // namespace developer_api::chat

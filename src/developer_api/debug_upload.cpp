@@ -4,7 +4,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::debug_upload {
 
 Schema ingest_upload_response_schema() {
     return object()
@@ -17,7 +17,7 @@ Schema ingest_upload_response_schema() {
 }
 
 // The log is the raw request body; everything about it travels in the query.
-Operation ingest_upload() {
+Operation ingest() {
     return Operation{
         .summary = "Upload debug log file",
         .description = "Upload a log file for debugging purposes. Content is streamed directly.\n"
@@ -47,4 +47,4 @@ Operation ingest_upload() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::debug_upload

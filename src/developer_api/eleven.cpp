@@ -8,7 +8,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::eleven {
 namespace {
 
 // The one error entry of this area: an ElevenLabs-style error object.
@@ -230,4 +230,4 @@ Operation get_voice_settings() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::eleven

@@ -11,7 +11,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::embeddings {
 namespace {
 
 // The embedding request as the API reads it, for the named request examples.
@@ -204,4 +204,4 @@ Operation embeddings() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::embeddings

@@ -8,7 +8,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::game_data {
 namespace {
 
 // A response component carries the description of the schema it copies.
@@ -113,11 +113,11 @@ Response game_data_quota_error_response() {
     return json_response(quota_error_description, game_data_quota_error_schema());
 }
 
-Response game_data_batch_response_response() {
+Response game_data_batch_response() {
     return json_response(batch_response_description, game_data_batch_response_schema());
 }
 
-Operation get_user_game_data() {
+Operation get_user() {
     return Operation{
         .summary = "Get user-scoped game data",
         .description = "Retrieves a single key-value pair from the authenticated user's game data store.",
@@ -127,7 +127,7 @@ Operation get_user_game_data() {
     };
 }
 
-Operation set_user_game_data() {
+Operation set_user() {
     return Operation{
         .summary = "Set user-scoped game data",
         .description = "Stores a key-value pair in the authenticated user's game data store.\n"
@@ -140,7 +140,7 @@ Operation set_user_game_data() {
     };
 }
 
-Operation delete_user_game_data() {
+Operation delete_user() {
     return Operation{
         .summary = "Delete user-scoped game data",
         .description = "Delete a single key (when the `key` query parameter is provided) or all keys\n"
@@ -151,7 +151,7 @@ Operation delete_user_game_data() {
     };
 }
 
-Operation batch_user_game_data() {
+Operation batch_user() {
     return Operation{
         .summary = "Batch user-scoped game data operations",
         .description = "Performs get, set, and delete operations atomically on the authenticated user's\n"
@@ -159,11 +159,11 @@ Operation batch_user_game_data() {
         .operation_id = "batch_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
         .request_body = json_request_body(ref("GameDataBatchRequest")),
-        .responses = store_responses(game_data_batch_response_response()),
+        .responses = store_responses(game_data_batch_response()),
     };
 }
 
-Operation get_global_game_data() {
+Operation get_global() {
     return Operation{
         .summary = "Get global-scoped game data",
         .description = "Retrieves a single key-value pair from the game's global data store.\n"
@@ -174,7 +174,7 @@ Operation get_global_game_data() {
     };
 }
 
-Operation set_global_game_data() {
+Operation set_global() {
     return Operation{
         .summary = "Set global-scoped game data",
         .description = "Stores a key-value pair in the game's global data store.\n"
@@ -187,7 +187,7 @@ Operation set_global_game_data() {
     };
 }
 
-Operation delete_global_game_data() {
+Operation delete_global() {
     return Operation{
         .summary = "Delete global-scoped game data",
         .description = "Delete a single key (when the `key` query parameter is provided) or all keys\n"
@@ -199,7 +199,7 @@ Operation delete_global_game_data() {
     };
 }
 
-Operation batch_global_game_data() {
+Operation batch_global() {
     return Operation{
         .summary = "Batch global-scoped game data operations",
         .description = "Performs get, set, and delete operations atomically on the game's global data store.\n"
@@ -208,8 +208,8 @@ Operation batch_global_game_data() {
         .operation_id = "batch_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
         .request_body = json_request_body(ref("GameDataBatchRequest")),
-        .responses = store_responses(game_data_batch_response_response(), {"403"}),
+        .responses = store_responses(game_data_batch_response(), {"403"}),
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::game_data

@@ -5,7 +5,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::health {
 
 Response health_response() {
     return json_response("", object().required("client_version").property("client_version", string()));
@@ -21,4 +21,4 @@ Operation health() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::health

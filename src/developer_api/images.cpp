@@ -10,7 +10,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::images {
 namespace {
 
 // The wire form of the request and response bodies, as the examples show
@@ -194,7 +194,7 @@ Response image_edit_data_response() {
     return json_response("Image edit success response", image_edit_data_object());
 }
 
-Operation image_generate() {
+Operation generate() {
     return Operation{
         .summary = "Generate an image from a text prompt",
         .description = "Generate an image using AI from a text prompt. The image is returned as a base64-encoded "
@@ -205,7 +205,7 @@ Operation image_generate() {
     };
 }
 
-Operation image_edit() {
+Operation edit() {
     return Operation{
         .summary = "Edit an image using AI",
         .description = "Create an image from one or more source images based on a text prompt.\n"
@@ -217,4 +217,4 @@ Operation image_edit() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::images

@@ -4,10 +4,10 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::model3d {
 
 // Every response of this area is a description without a body.
-Operation model3d_generate_from_image() {
+Operation generate_from_image() {
     return Operation{
         .summary = "Generate a 3D model from an image",
         .description = "Creates an async image-to-3D model generation job.\n"
@@ -25,7 +25,7 @@ Operation model3d_generate_from_image() {
     };
 }
 
-Operation model3d_get_job() {
+Operation get_job() {
     return Operation{
         .summary = "Get 3D model generation job status",
         .description = "Returns the current status of a 3D model generation job.\n"
@@ -42,4 +42,4 @@ Operation model3d_get_job() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::model3d

@@ -8,7 +8,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::stt {
 namespace {
 
 // The body of a start call, as a game sends it.
@@ -81,7 +81,7 @@ Response language_response() {
                                  .property("name", string().description("The current language name")));
 }
 
-Operation start_speech_to_text() {
+Operation start() {
     return Operation{
         .summary = "Start speech to text",
         .description = "Starts the speech to text recognition. The app records the microphone and\n"
@@ -103,7 +103,7 @@ Operation start_speech_to_text() {
     };
 }
 
-Operation stop_speech_to_text() {
+Operation stop() {
     return Operation{
         .summary = "Stop speech to text",
         .description = "Stops the speech to text recognition and returns the recognized text.\n"
@@ -149,4 +149,4 @@ Operation set_language() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::stt

@@ -8,7 +8,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::sprites {
 namespace {
 
 // Wire forms of the sprite requests and job records, used for the examples.
@@ -243,7 +243,7 @@ Response sprite_job_data_response() {
     return json_response(job_data_description, sprite_job_data_schema(), completed_job_example);
 }
 
-Operation sprite_generate() {
+Operation generate() {
     return Operation{
         .summary = "Generate a sprite image",
         .description = "Enqueues an async image generation job and tags it as a sprite asset.\n"
@@ -262,7 +262,7 @@ Operation sprite_generate() {
     };
 }
 
-Operation sprite_animate() {
+Operation animate() {
     return Operation{
         .summary = "Animate a sprite",
         .description = "Enqueues an async sprite animation job that converts an existing image asset into\n"
@@ -286,7 +286,7 @@ Operation sprite_animate() {
     };
 }
 
-Operation sprite_get_job() {
+Operation get_job() {
     return Operation{
         .summary = "Get sprite job status",
         .description = "Returns the current status of a sprite generation or animation job.\n"
@@ -304,4 +304,4 @@ Operation sprite_get_job() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::sprites

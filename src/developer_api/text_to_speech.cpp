@@ -9,7 +9,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::tts {
 namespace {
 
 constexpr WireName<VoiceGender> voice_gender_names[] = {
@@ -226,4 +226,4 @@ Operation get_volume() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::tts

@@ -7,7 +7,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::video {
 namespace {
 
 constexpr const char* sample_job_id = "a1b2c3d4-e5f6-7890-abcd-ef1234567890";
@@ -163,7 +163,7 @@ Response video_job_data_response() {
     return json_response("Video generation job status and result", video_job_data_schema(), job_example());
 }
 
-Operation video_generate() {
+Operation generate() {
     return Operation{
         .summary = "Generate a video from a text prompt",
         .description = std::string("Creates an async text-to-video generation job.\n"
@@ -176,7 +176,7 @@ Operation video_generate() {
     };
 }
 
-Operation video_generate_from_image() {
+Operation generate_from_image() {
     return Operation{
         .summary = "Generate a video from an image and text prompt",
         .description = std::string("Creates an async image-to-video generation job; `end_image` optionally sets\n"
@@ -190,7 +190,7 @@ Operation video_generate_from_image() {
     };
 }
 
-Operation video_get_job() {
+Operation get_job() {
     return Operation{
         .summary = "Get video generation job status",
         .description = "Returns the current status of a video generation job, with the model,\n"
@@ -206,4 +206,4 @@ Operation video_get_job() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::video

@@ -7,7 +7,7 @@
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::whisper {
 namespace {
 
 // Every error of this area answers with an OpenAI-style error object.
@@ -81,7 +81,7 @@ Schema whisper_word_schema() {
         .property("end", double_number());
 }
 
-Operation get_whisper_models() {
+Operation get_models() {
     return Operation{
         .operation_id = "get_whisper_models",
         .responses = {{"200", json_response("List of available STT models", ref("OpenAiModelList"))}},
@@ -122,4 +122,4 @@ Operation audio_transcriptions() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::whisper

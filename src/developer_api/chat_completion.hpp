@@ -52,7 +52,6 @@ void to_json(nlohmann::json& out, const ChatCompletion& completion);
 // data URI prefix.
 extern const std::string_view example_jpeg_base64;
 
-extern const ChatCompletionRequest CHAT_COMPLETION_REQUEST_TEXT_EXAMPLE;
 extern const ChatCompletionRequest CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE;
 extern const ChatCompletionRequest CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE;
 extern const ChatCompletion UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE;

@@ -1,12 +1,12 @@
 #include "developer_api/model3d.hpp"
 
+#include "developer_api/shared_responses.hpp"
 #include "openapi/builders.hpp"
 
 using namespace openapi;
 
 namespace developer_api::model3d {
 
-// Every response of this area is a description without a body.
 Operation generate_from_image() {
     return Operation{
         .summary = "Generate a 3D model from an image",
@@ -16,12 +16,8 @@ Operation generate_from_image() {
         .operation_id = "model3d_generate_from_image",
         // The body's fields are named in the description only.
         .request_body = json_request_body("JSON with base64-encoded image and optional provider", string()),
-        .responses = {
-            {"200", response("Job created successfully")},
-            {"401", response("Unauthenticated")},
-            {"402", response("Insufficient credits")},
-            {"500", response("Internal server error")},
-        },
+        // No response of this area has a body.
+        .responses = job_start_responses({{"200", response("Job created successfully")}}),
     };
 }
 
@@ -33,12 +29,7 @@ Operation get_job() {
         .operation_id = "model3d_get_job",
         .parameters = std::vector<Parameter>{path_parameter(
             "job_id", "The 3D model generation job ID returned by POST /v1/model3d/generate_from_image", string())},
-        .responses = {
-            {"200", response("Job status retrieved")},
-            {"401", response("Unauthenticated")},
-            {"404", response("Job not found")},
-            {"500", response("Internal server error")},
-        },
+        .responses = job_status_responses(response("Job status retrieved")),
     };
 }
 

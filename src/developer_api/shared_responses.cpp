@@ -1,5 +1,7 @@
 #include "developer_api/shared_responses.hpp"
 
+#include <utility>
+
 #include "openapi/builders.hpp"
 
 using namespace openapi;
@@ -23,6 +25,22 @@ Responses native_responses(Response success, std::initializer_list<const char*> 
     responses.emplace("500", response("Internal server error"));
     for (const char* status : request_errors) responses.insert_or_assign(status, request_error_response());
     return responses;
+}
+
+Responses job_start_responses(Responses own) {
+    own.emplace("401", response("Unauthenticated"));
+    own.emplace("402", response("Insufficient credits"));
+    own.emplace("500", response("Internal server error"));
+    return own;
+}
+
+Responses job_status_responses(Response success) {
+    return {
+        {"200", std::move(success)},
+        {"401", response("Unauthenticated")},
+        {"404", response("Job not found")},
+        {"500", response("Internal server error")},
+    };
 }
 
 } // namespace developer_api

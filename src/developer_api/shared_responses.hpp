@@ -21,4 +21,10 @@ openapi::Response empty_response();
 openapi::Responses native_responses(openapi::Response success,
                                     std::initializer_list<const char*> request_errors = {});
 
+// The job services (3D models, sprites) answer errors with a bare description
+// instead. Starting a job: `own` entries plus 401, 402 and 500.
+openapi::Responses job_start_responses(openapi::Responses own);
+// Polling a job: `success` as "200" plus 401, 404 and 500.
+openapi::Responses job_status_responses(openapi::Response success);
+
 } // namespace developer_api

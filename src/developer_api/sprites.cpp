@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "developer_api/shared_responses.hpp"
 #include "openapi/builders.hpp"
 
 using namespace openapi;
@@ -253,12 +254,8 @@ Operation generate() {
                        "`POST /v1/sprite/animate`.",
         .operation_id = "sprite_generate",
         .request_body = json_request_body(ref("SpriteGenerateRequest")),
-        .responses = {
-            {"200", json_response("Job created successfully", ref("SpriteGenerateJobCreated"))},
-            {"401", response("Unauthenticated")},
-            {"402", response("Insufficient credits")},
-            {"500", response("Internal server error")},
-        },
+        .responses = job_start_responses(
+            {{"200", json_response("Job created successfully", ref("SpriteGenerateJobCreated"))}}),
     };
 }
 
@@ -275,14 +272,11 @@ Operation animate() {
         .parameters = std::vector<Parameter>{header_parameter(
             "Idempotency-Key", "Unique key to prevent duplicate jobs (e.g. a UUID)", Presence::Required, string())},
         .request_body = json_request_body(ref("SpriteAnimateRequest")),
-        .responses = {
+        .responses = job_start_responses({
             {"202", json_response("Job enqueued or idempotent existing job returned", ref("SpriteAnimateJobAccepted"))},
             {"400", response("Invalid request or missing Idempotency-Key")},
-            {"401", response("Unauthenticated")},
-            {"402", response("Insufficient credits")},
             {"409", response("Conflict — different job already exists for this idempotency key")},
-            {"500", response("Internal server error")},
-        },
+        }),
     };
 }
 
@@ -295,12 +289,7 @@ Operation get_job() {
         .operation_id = "sprite_get_job",
         .parameters = std::vector<Parameter>{path_parameter(
             "job_id", "The job ID returned by POST /v1/sprite/generate or POST /v1/sprite/animate", string())},
-        .responses = {
-            {"200", json_response("Job status retrieved", ref("SpriteJobData"))},
-            {"401", response("Unauthenticated")},
-            {"404", response("Job not found")},
-            {"500", response("Internal server error")},
-        },
+        .responses = job_status_responses(json_response("Job status retrieved", ref("SpriteJobData"))),
     };
 }
 

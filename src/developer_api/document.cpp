@@ -303,7 +303,6 @@ const SchemaComponent schema_components[] = {
     {"OpenAiModel", whisper::open_ai_model_schema},
     {"OpenAiError", whisper::open_ai_error_schema},
     {"OpenAiErrorDetail", whisper::open_ai_error_detail_schema},
-
 };
 
 struct ResponseComponent {
@@ -347,7 +346,6 @@ const ResponseComponent response_components[] = {
     {"SpriteGenerateJobCreated", sprites::sprite_generate_job_created_response},
     {"SpriteAnimateJobAccepted", sprites::sprite_animate_job_accepted_response},
     {"SpriteJobData", sprites::sprite_job_data_response},
-
 };
 
 const Tag declared_tags[] = {

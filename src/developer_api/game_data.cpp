@@ -1,6 +1,7 @@
 #include "developer_api/game_data.hpp"
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "developer_api/shared_responses.hpp"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "developer_api/shared_responses.hpp"
-#include "openapi/builders.hpp"
 #include "developer_api/text_to_speech_records.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 

@@ -147,7 +147,9 @@ struct Route {
 using enum Method;
 
 // Every operation of the API, in the order the document lists them: where it
-// lives and under which tag.
+// lives and under which tag. A builder is named for its operation id less the
+// words its area's namespace already says (`video::generate` builds
+// `video_generate`); an id that is only the area's name stays whole.
 const Route routes[] = {
     {Get, "/ai_profiles", tag::profiles, ai_profiles::list},
     {Get, "/catalog/models", tag::catalog, catalog::list_models},
@@ -206,6 +208,10 @@ struct SchemaComponent {
     Schema (*build)();
 };
 
+// A component's builder is the component's name in snake case followed by
+// `_schema` or `_response`, unless the name already ends in that word
+// (`GameDataBatchResponse`: `game_data_batch_response_schema` and
+// `game_data_batch_response`).
 const SchemaComponent schema_components[] = {
     // shared
     {"RequestError", request_error_schema},

@@ -1,16 +1,17 @@
 #include "developer_api/account.hpp"
 
 #include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::account {
 
 Schema joules_schema() {
     return object()
         .description("Joules response")
         .required({"joules", "patron_tier", "user_id"})
-        .property("joules", integer().format(Format::Int64).description("User's joule balance"))
+        .property("joules", int64_integer().description("User's joule balance"))
         .property("patron_tier",
                   string().description("User's patron tier (\"Patron Basic\", \"Patron\", \"Patron VIP\", "
                                        "\"Patron VVIP\") or empty string if not a patron"))
@@ -18,14 +19,13 @@ Schema joules_schema() {
 }
 
 Response joules_response() {
-    return Response{.description = "Joules response", .content = json_content(joules_schema())};
+    return json_response("Joules response", joules_schema());
 }
 
 // The token object has no schema component of its own: it lives only here.
 Response web_api_token_response() {
-    return Response{.content = json_content(
-                        object().required("mvKey").property(
-                            "mvKey", string().description("The token to use for the web API")))};
+    return json_response(
+        "", object().required("mvKey").property("mvKey", string().description("The token to use for the web API")));
 }
 
 Operation login_to_web() {
@@ -33,9 +33,7 @@ Operation login_to_web() {
         .summary = "Login the user to game for web api access",
         .description = "Returns the short-lived web API credentials for a game.",
         .operation_id = "login_to_web",
-        .parameters = std::vector<Parameter>{
-            Parameter{.name = "game_client_id", .in = ParameterLocation::Path, .required = true, .schema = string()},
-        },
+        .parameters = std::vector<Parameter>{path_parameter("game_client_id", string())},
         .responses = native_responses(web_api_token_response(), {"404"}),
     };
 }
@@ -51,4 +49,4 @@ Operation get_joules() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::account

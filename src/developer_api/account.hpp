@@ -4,7 +4,7 @@
 
 // The player's account as a game sees it: web API credentials and the joule
 // balance.
-namespace developer_api {
+namespace developer_api::account {
 
 openapi::Schema joules_schema();
 
@@ -14,4 +14,4 @@ openapi::Response web_api_token_response();
 openapi::Operation login_to_web();
 openapi::Operation get_joules();
 
-} // namespace developer_api
+} // namespace developer_api::account

@@ -1,10 +1,10 @@
 #include "developer_api/ai_profiles.hpp"
 
-#include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::ai_profiles {
 
 Schema ai_profile_list_entry_schema() {
     return object()
@@ -17,7 +17,7 @@ Schema ai_profile_list_entry_schema() {
 }
 
 // Answers with the list only: none of the common error entries.
-Operation list_ai_profiles() {
+Operation list() {
     return Operation{
         .summary = "List AI config profiles",
         .description = "Returns all AI config profiles configured by the player. Each profile includes a\n"
@@ -26,10 +26,9 @@ Operation list_ai_profiles() {
                        "`api.port` file).",
         .operation_id = "list_ai_profiles",
         .responses = {
-            {"200", Response{.description = "List of AI config profiles with base URLs",
-                             .content = json_content(array(ref("AiProfileListEntry")))}},
+            {"200", json_response("List of AI config profiles with base URLs", array(ref("AiProfileListEntry")))},
         },
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::ai_profiles

@@ -3,10 +3,10 @@
 #include "openapi/document.hpp"
 
 // Discovery of the AI configuration profiles the player set up in the App.
-namespace developer_api {
+namespace developer_api::ai_profiles {
 
 openapi::Schema ai_profile_list_entry_schema();
 
-openapi::Operation list_ai_profiles();
+openapi::Operation list();
 
-} // namespace developer_api
+} // namespace developer_api::ai_profiles

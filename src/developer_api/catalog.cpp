@@ -1,10 +1,11 @@
 #include "developer_api/catalog.hpp"
 
 #include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::catalog {
 
 // The kinds and their billing units are named only in these texts; no schema
 // declares them as an enum.
@@ -12,8 +13,7 @@ Schema catalog_price_schema() {
     return object()
         .description("A price in Joules, per the unit the model's kind is billed in.")
         .required({"joules", "per"})
-        .property("joules", number()
-                                .format(Format::Double)
+        .property("joules", double_number()
                                 .description("Joules per `per`, before any peak-hour multiplier")
                                 .example(0.3))
         .property("per", string()
@@ -74,10 +74,10 @@ Schema catalog_models_schema() {
 }
 
 Response catalog_models_response() {
-    return Response{.description = "The Mervane model catalogue.", .content = json_content(catalog_models_schema())};
+    return json_response("The Mervane model catalogue.", catalog_models_schema());
 }
 
-Operation list_catalog_models() {
+Operation list_models() {
     return Operation{
         .summary = "List the Mervane model catalogue",
         .description = "Every model a mod can suggest for a feature with the `mervane-suggested-model`\n"
@@ -86,18 +86,13 @@ Operation list_catalog_models() {
                        "Prices are base prices, in Joules per each kind's unit.",
         .operation_id = "list_catalog_models",
         .parameters = std::vector<Parameter>{
-            Parameter{
-                .name = "kind",
-                .in = ParameterLocation::Query,
-                .description = "Only this kind: `llm` (chat), `image_gen`, `image_edit`, `tts` (voice),\n"
-                               "`embedding` or `video`. Every kind when absent.",
-                .required = false,
-                .schema = string().nullable(),
-                .example = "llm",
-            },
+            query_parameter("kind",
+                            "Only this kind: `llm` (chat), `image_gen`, `image_edit`, `tts` (voice),\n"
+                            "`embedding` or `video`. Every kind when absent.",
+                            Presence::Optional, string().nullable(), "llm"),
         },
         .responses = native_responses(catalog_models_response(), {"400", "502"}),
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::catalog

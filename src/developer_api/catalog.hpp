@@ -4,7 +4,7 @@
 
 // The model catalogue: every model a mod may suggest with
 // `mervane-suggested-model`, by kind, with its base price.
-namespace developer_api {
+namespace developer_api::catalog {
 
 openapi::Schema catalog_price_schema();
 openapi::Schema catalog_provider_schema();
@@ -13,6 +13,6 @@ openapi::Schema catalog_models_schema();
 
 openapi::Response catalog_models_response();
 
-openapi::Operation list_catalog_models();
+openapi::Operation list_models();
 
-} // namespace developer_api
+} // namespace developer_api::catalog

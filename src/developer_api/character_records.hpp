@@ -9,7 +9,7 @@
 
 // A character the player selected in the App, in its wire form; the
 // document's example is built from one.
-namespace developer_api {
+namespace developer_api::characters {
 
 struct CharacterMinecraftMeta {
     std::string skin_url{};
@@ -34,4 +34,4 @@ void to_json(openapi::Example& out, const CharacterMinecraftMeta& meta);
 void to_json(openapi::Example& out, const CharacterMeta& meta);
 void to_json(openapi::Example& out, const Character& character);
 
-} // namespace developer_api
+} // namespace developer_api::characters

@@ -5,10 +5,11 @@
 
 #include "developer_api/character_records.hpp"
 #include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::characters {
 namespace {
 
 // The `type` tag of the Minecraft variant: the schema's enum and the record's
@@ -43,7 +44,7 @@ void to_json(Example& out, const Character& character) {
         {"greeting", character.greeting},
         {"description", character.description},
         {"voice_ids", character.voice_ids},
-        {"meta", character.meta ? Example(*character.meta) : Example(nullptr)},
+        {"meta", or_null(character.meta)},
     };
 }
 
@@ -70,12 +71,10 @@ Schema character_schema() {
 }
 
 Response characters_response() {
-    return Response{
-        .content = json_content(object().required("characters").property("characters", array(ref("Character")))),
-    };
+    return json_response("", object().required("characters").property("characters", array(ref("Character"))));
 }
 
-Operation selected_characters() {
+Operation selected() {
     return Operation{
         .summary = "Get selected characters",
         .description = "Returns the list of selected characters that the user has chosen in the Mervane App.",
@@ -84,4 +83,4 @@ Operation selected_characters() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::characters

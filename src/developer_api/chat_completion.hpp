@@ -14,8 +14,7 @@
 // The chat completion endpoint: its response records (the JSON response
 // example is built from them), the example records, the response schemas and
 // components, and the operation.
-namespace developer_api {
-namespace chat {
+namespace developer_api::chat {
 
 struct AssistantMessage {
     Role role;
@@ -53,12 +52,9 @@ void to_json(nlohmann::json& out, const ChatCompletion& completion);
 // data URI prefix.
 extern const std::string_view example_jpeg_base64;
 
-extern const ChatCompletionRequest CHAT_COMPLETION_REQUEST_TEXT_EXAMPLE;
 extern const ChatCompletionRequest CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE;
 extern const ChatCompletionRequest CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE;
 extern const ChatCompletion UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE;
-
-} // namespace chat
 
 openapi::Schema chat_completion_schema();
 openapi::Schema choice_schema();
@@ -68,8 +64,8 @@ openapi::Schema chunk_schema();
 openapi::Schema sse_stream_schema();
 
 openapi::Response chat_completion_response();
-openapi::Response chat_completion_success_response_response();
+openapi::Response chat_completion_success_response();
 
-openapi::Operation chat_completion();
+openapi::Operation completion();
 
-} // namespace developer_api
+} // namespace developer_api::chat

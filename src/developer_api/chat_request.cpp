@@ -2,20 +2,35 @@
 
 #include <cmath>
 
+#include "openapi/builders.hpp"
+
 using namespace openapi;
 
-namespace developer_api {
-namespace chat {
+namespace developer_api::chat {
+namespace {
 
-void to_json(nlohmann::json& out, Role role) {
-    switch (role) {
-    case Role::User: out = "user"; return;
-    case Role::Assistant: out = "assistant"; return;
-    case Role::System: out = "system"; return;
-    case Role::Developer: out = "developer"; return;
-    case Role::Tool: out = "tool"; return;
-    }
+constexpr WireName<Role> role_names[] = {
+    {Role::User, "user"},           {Role::Assistant, "assistant"}, {Role::System, "system"},
+    {Role::Developer, "developer"}, {Role::Tool, "tool"},
+};
+
+// The `type` tags of the content blocks: the block schemas and the records'
+// wire form share them.
+constexpr const char* text_block_tag = "text";
+constexpr const char* image_url_block_tag = "image_url";
+
+// One variant of a tagged block: the block's own component plus its `type` tag.
+Schema tagged_block(const char* component, const char* description, const char* tag) {
+    return all_of({
+                      ref(component).description(description),
+                      object().required("type").property("type", string().enum_values({tag})),
+                  })
+        .description(description);
 }
+
+} // namespace
+
+void to_json(nlohmann::json& out, Role role) { out = wire_name(role_names, role); }
 
 void to_json(nlohmann::json& out, const TextContent& text) { out = {{"text", text.text}}; }
 
@@ -26,10 +41,10 @@ void to_json(nlohmann::json& out, const ImageUrlContent& image) { out = {{"image
 void to_json(nlohmann::json& out, const ContentBlock& block) {
     if (const auto* text = std::get_if<TextContent>(&block.block)) {
         out = *text;
-        out["type"] = "text";
+        out["type"] = text_block_tag;
     } else {
         out = std::get<ImageUrlContent>(block.block);
-        out["type"] = "image_url";
+        out["type"] = image_url_block_tag;
     }
 }
 
@@ -43,47 +58,46 @@ void to_json(nlohmann::json& out, const FunctionCall& call) {
 
 void to_json(nlohmann::json& out, const ToolCall& call) {
     out = nlohmann::json::object();
-    if (call.index) out["index"] = *call.index;
-    if (call.id) out["id"] = *call.id;
-    if (call.type) out["type"] = *call.type;
+    put_present(out, "index", call.index);
+    put_present(out, "id", call.id);
+    put_present(out, "type", call.type);
     out["function"] = call.function;
 }
 
 void to_json(nlohmann::json& out, const Message& message) {
     out = {{"role", message.role}, {"content", message.content}};
-    if (message.tool_call_id) out["tool_call_id"] = *message.tool_call_id;
-    if (message.tool_calls) out["tool_calls"] = *message.tool_calls;
+    put_present(out, "tool_call_id", message.tool_call_id);
+    put_present(out, "tool_calls", message.tool_calls);
 }
 
 void to_json(nlohmann::json& out, const Property& property) { out = property.fields; }
 
 void to_json(nlohmann::json& out, const Parameters& parameters) {
     out = {{"type", parameters.type}, {"properties", parameters.properties}};
-    if (parameters.required) out["required"] = *parameters.required;
+    put_present(out, "required", parameters.required);
 }
 
 void to_json(nlohmann::json& out, const Function& function) {
-    out = {{"name", function.name}, {"description", function.description}, {"parameters", nullptr}};
-    if (function.parameters) out["parameters"] = *function.parameters;
+    out = {{"name", function.name},
+           {"description", function.description},
+           {"parameters", or_null(function.parameters)}};
 }
 
 void to_json(nlohmann::json& out, const Tool& tool) { out = {{"type", tool.type}, {"function", tool.function}}; }
 
 void to_json(nlohmann::json& out, const ChatCompletionRequest& request) {
     out = {{"messages", request.messages}};
-    if (request.tools) out["tools"] = *request.tools;
-    if (request.tool_choice) out["tool_choice"] = *request.tool_choice;
-    if (request.stream) out["stream"] = *request.stream;
-    if (request.max_tokens) out["max_tokens"] = *request.max_tokens;
+    put_present(out, "tools", request.tools);
+    put_present(out, "tool_choice", request.tool_choice);
+    put_present(out, "stream", request.stream);
+    put_present(out, "max_tokens", request.max_tokens);
     if (request.temperature) {
         // widened to double; a non-finite value has no JSON number
         const double temperature = *request.temperature;
         out["temperature"] = std::isfinite(temperature) ? nlohmann::json(temperature) : nlohmann::json(nullptr);
     }
-    if (request.response_format) out["response_format"] = *request.response_format;
+    put_present(out, "response_format", request.response_format);
 }
-
-} // namespace chat
 
 Schema chat_completion_request_schema() {
     return object()
@@ -97,10 +111,10 @@ Schema chat_completion_request_schema() {
                       "Whether to stream the response (used for documentation, actual streaming determined by "
                       "endpoint)"))
         .property("max_tokens",
-                  integer().nullable().format(Format::Int32).description(
+                  int32_integer().nullable().description(
                       "The maximum number of tokens to generate in the completion"))
         .property("temperature",
-                  number().nullable().format(Format::Float).description(
+                  float_number().nullable().description(
                       "What sampling temperature to use, between 0 and 2.\n"
                       "Higher values like 0.8 will make the output more random, while lower values like 0.2 will "
                       "make it more focused and deterministic."))
@@ -126,7 +140,7 @@ Schema message_schema() {
                   array(ref("ToolCall")).nullable().description("Tool calls, if the message is a tool call request"));
 }
 
-Schema role_schema() { return string().enum_values({"user", "assistant", "system", "developer", "tool"}); }
+Schema role_schema() { return string_enum(role_names); }
 
 Schema message_content_schema() {
     return one_of({
@@ -136,23 +150,10 @@ Schema message_content_schema() {
         .description("Message content that can be either a string or an array of content blocks");
 }
 
-namespace {
-
-// One variant of a tagged block: the block's own component plus its `type` tag.
-Schema tagged_block(const char* component, const char* description, const char* tag) {
-    return all_of({
-                      ref(component).description(description),
-                      object().required("type").property("type", string().enum_values({tag})),
-                  })
-        .description(description);
-}
-
-} // namespace
-
 Schema content_block_schema() {
     return one_of({
-                      tagged_block("TextContent", "Text content block", "text"),
-                      tagged_block("ImageUrlContent", "Image URL content block", "image_url"),
+                      tagged_block("TextContent", "Text content block", text_block_tag),
+                      tagged_block("ImageUrlContent", "Image URL content block", image_url_block_tag),
                   })
         .description("Content block for mixed content messages");
 }
@@ -221,7 +222,7 @@ Schema tool_call_schema() {
     return object()
         .description("Tool call by the model")
         .required("function")
-        .property("index", integer().nullable().format(Format::Int32).description(
+        .property("index", int32_integer().nullable().description(
                                "The index of this tool call in the array (only present in streaming responses)"))
         .property("id", string().nullable().description("Unique ID for this tool call"))
         .property("type", string().nullable().description(
@@ -237,4 +238,4 @@ Schema function_call_schema() {
         .property("arguments", string().description("The arguments to pass to the function, JSON encoded"));
 }
 
-} // namespace developer_api
+} // namespace developer_api::chat

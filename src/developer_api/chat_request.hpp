@@ -14,8 +14,7 @@
 // The chat completion request in the OpenAI format: typed records with their
 // wire form (the request examples are built from them) and the schema
 // components that describe them.
-namespace developer_api {
-namespace chat {
+namespace developer_api::chat {
 
 enum class Role { User, Assistant, System, Developer, Tool };
 
@@ -114,8 +113,6 @@ void to_json(nlohmann::json& out, const Function& function);
 void to_json(nlohmann::json& out, const Tool& tool);
 void to_json(nlohmann::json& out, const ChatCompletionRequest& request);
 
-} // namespace chat
-
 openapi::Schema chat_completion_request_schema();
 openapi::Schema message_schema();
 openapi::Schema role_schema();
@@ -131,4 +128,4 @@ openapi::Schema property_schema();
 openapi::Schema tool_call_schema();
 openapi::Schema function_call_schema();
 
-} // namespace developer_api
+} // namespace developer_api::chat

@@ -3,10 +3,10 @@
 #include "openapi/document.hpp"
 
 // Upload of a game's plain-text log file for debugging.
-namespace developer_api {
+namespace developer_api::debug_upload {
 
 openapi::Schema ingest_upload_response_schema();
 
-openapi::Operation ingest_upload();
+openapi::Operation ingest();
 
-} // namespace developer_api
+} // namespace developer_api::debug_upload

@@ -4,52 +4,31 @@
 #include <utility>
 #include <vector>
 
-#include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::eleven {
 namespace {
-
-Schema float_number() { return number().format(Format::Float); }
-Schema int64_integer() { return integer().format(Format::Int64); }
-
-Response json_response(std::string description, Schema schema) {
-    return Response{.description = std::move(description), .content = json_content(std::move(schema))};
-}
 
 // The one error entry of this area: an ElevenLabs-style error object.
 Response eleven_labs_error_response() { return json_response("Internal server error", ref("ElevenLabsError")); }
 
 Parameter voice_id_parameter(std::string description) {
-    return Parameter{
-        .name = "voice_id",
-        .in = ParameterLocation::Path,
-        .description = std::move(description),
-        .required = true,
-        .schema = string(),
-    };
-}
-
-Parameter optional_query_parameter(std::string name, Schema schema) {
-    return Parameter{.name = std::move(name), .in = ParameterLocation::Query, .schema = std::move(schema)};
+    return path_parameter("voice_id", std::move(description), string());
 }
 
 // The voice and the query options both synthesis operations take.
 std::vector<Parameter> speech_parameters() {
     return {
         voice_id_parameter("The voice ID to use for synthesis"),
-        optional_query_parameter("output_format", string().nullable()),
-        optional_query_parameter("optimize_streaming_latency", string().nullable()),
-        optional_query_parameter("enable_logging", boolean().nullable()),
+        query_parameter("output_format", Presence::Optional, string().nullable()),
+        query_parameter("optimize_streaming_latency", Presence::Optional, string().nullable()),
+        query_parameter("enable_logging", Presence::Optional, boolean().nullable()),
     };
 }
 
-RequestBody speech_request_body() {
-    RequestBody body = json_request_body(ref("ElevenLabsTtsRequest"));
-    body.description = "Text to speech request";
-    return body;
-}
+RequestBody speech_request_body() { return json_request_body("Text to speech request", ref("ElevenLabsTtsRequest")); }
 
 // Raw audio: the media type declares no schema.
 Response audio_response(std::string description) {
@@ -251,4 +230,4 @@ Operation get_voice_settings() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::eleven

@@ -3,7 +3,7 @@
 #include "openapi/document.hpp"
 
 // The ElevenLabs-compatible text-to-speech endpoints.
-namespace developer_api {
+namespace developer_api::eleven {
 
 openapi::Schema eleven_labs_voice_settings_schema();
 openapi::Schema eleven_labs_voice_schema();
@@ -27,4 +27,4 @@ openapi::Operation get_voices_settings_default();
 openapi::Operation get_voice_by_id();
 openapi::Operation get_voice_settings();
 
-} // namespace developer_api
+} // namespace developer_api::eleven

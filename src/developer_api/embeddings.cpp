@@ -7,25 +7,29 @@
 #include <vector>
 
 #include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::embeddings {
 namespace {
 
 // The embedding request as the API reads it, for the named request examples.
 enum class EmbeddingModel { TextEmbedding3Small, TextEmbedding3Large };
 enum class EmbeddingEncodingFormat { Float, Base64 };
 
-NLOHMANN_JSON_SERIALIZE_ENUM(EmbeddingModel, {
+constexpr WireName<EmbeddingModel> embedding_model_names[] = {
     {EmbeddingModel::TextEmbedding3Small, "text-embedding-3-small"},
     {EmbeddingModel::TextEmbedding3Large, "text-embedding-3-large"},
-})
+};
 
-NLOHMANN_JSON_SERIALIZE_ENUM(EmbeddingEncodingFormat, {
+constexpr WireName<EmbeddingEncodingFormat> encoding_format_names[] = {
     {EmbeddingEncodingFormat::Float, "float"},
     {EmbeddingEncodingFormat::Base64, "base64"},
-})
+};
+
+void to_json(Example& out, EmbeddingModel model) { out = wire_name(embedding_model_names, model); }
+void to_json(Example& out, EmbeddingEncodingFormat format) { out = wire_name(encoding_format_names, format); }
 
 struct EmbeddingRequest {
     // One text or a list of texts, written bare (no tag or wrapper).
@@ -34,11 +38,6 @@ struct EmbeddingRequest {
     std::optional<std::uint32_t> dimensions{};
     std::optional<EmbeddingEncodingFormat> encoding_format{};
 };
-
-template <class T>
-Example or_null(const std::optional<T>& field) {
-    return field ? Example(*field) : Example(nullptr);
-}
 
 // Every field is written, an empty one as null, as the API's request format does.
 void to_json(Example& out, const EmbeddingRequest& request) {
@@ -94,14 +93,13 @@ Schema embedding_input_schema() {
 }
 
 Schema embedding_encoding_format_schema() {
-    return string().description("Format of the returned embedding vectors.").enum_values({"float", "base64"});
+    return string_enum(encoding_format_names).description("Format of the returned embedding vectors.");
 }
 
 Schema embedding_model_schema() {
-    return string()
+    return string_enum(embedding_model_names)
         .description("Selectable embedding model. Values match the launcher's embedding catalog; omit the\n"
-                     "field to use the model currently selected in the launcher.")
-        .enum_values({"text-embedding-3-small", "text-embedding-3-large"});
+                     "field to use the model currently selected in the launcher.");
 }
 
 Schema embedding_request_schema() {
@@ -116,9 +114,8 @@ Schema embedding_request_schema() {
         .property("model", nullable_ref("EmbeddingModel",
                                         "Embedding model to use. Omit to use the model selected in the launcher."))
         .property("dimensions",
-                  integer()
+                  int32_integer()
                       .nullable()
-                      .format(Format::Int32)
                       .description("Reduce the output vector size (1..the model's native size). Only "
                                    "text-embedding-3\n"
                                    "models support this; the vector is truncated and renormalized. Omit for "
@@ -133,7 +130,7 @@ Schema embedding_request_schema() {
 }
 
 Schema embedding_vector_schema() {
-    return one_of({array(number().format(Format::Float)), string()})
+    return one_of({array(float_number()), string()})
         .description("An embedding vector: either a JSON float array or a base64 string (per `encoding_format`).");
 }
 
@@ -142,8 +139,7 @@ Schema embedding_item_schema() {
         .description("A single embedding object.")
         .required({"object", "index", "embedding"})
         .property("object", string().description("Always \"embedding\"."))
-        .property("index", integer()
-                               .format(Format::Int32)
+        .property("index", int32_integer()
                                .description("0-based index of this embedding, matching the position of its "
                                             "input in the request."))
         .property("embedding",
@@ -157,8 +153,8 @@ Schema embedding_usage_schema() {
     return object()
         .description("Token usage for an embeddings request.")
         .required({"prompt_tokens", "total_tokens"})
-        .property("prompt_tokens", integer().format(Format::Int32))
-        .property("total_tokens", integer().format(Format::Int32));
+        .property("prompt_tokens", int32_integer())
+        .property("total_tokens", int32_integer());
 }
 
 Schema embedding_data_schema() {
@@ -171,10 +167,7 @@ Schema embedding_data_schema() {
 }
 
 Response embedding_data_response() {
-    return Response{
-        .description = "Embedding success response (OpenAI-compatible list).",
-        .content = json_content(embedding_data_body()),
-    };
+    return json_response("Embedding success response (OpenAI-compatible list).", embedding_data_body());
 }
 
 Operation embeddings() {
@@ -201,21 +194,14 @@ Operation embeddings() {
             "**Profiles** — prefix the URL with a profile name to use that profile's embedding model:\n"
             "`POST /<profile-name>/v1/embeddings`.",
         .operation_id = "embeddings",
-        .request_body =
-            RequestBody{
-                .content = {{"application/json",
-                             MediaType{
-                                 .schema = ref("EmbeddingRequest"),
-                                 .examples = {{"1_single", {.value = embedding_request_single_example}},
-                                              {"2_batch", {.value = embedding_request_batch_example}},
-                                              {"3_model", {.value = embedding_request_model_example}},
-                                              {"4_dimensions", {.value = embedding_request_dimensions_example}},
-                                              {"5_base64", {.value = embedding_request_base64_example}}},
-                             }}},
-                .required = true,
-            },
+        .request_body = json_request_body(ref("EmbeddingRequest"),
+                                          {{"1_single", {.value = embedding_request_single_example}},
+                                           {"2_batch", {.value = embedding_request_batch_example}},
+                                           {"3_model", {.value = embedding_request_model_example}},
+                                           {"4_dimensions", {.value = embedding_request_dimensions_example}},
+                                           {"5_base64", {.value = embedding_request_base64_example}}}),
         .responses = native_responses(embedding_data_response(), {"400"}),
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::embeddings

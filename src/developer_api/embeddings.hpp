@@ -2,7 +2,8 @@
 
 #include "openapi/document.hpp"
 
-namespace developer_api {
+// Vector embeddings of texts, in the OpenAI format.
+namespace developer_api::embeddings {
 
 openapi::Schema embedding_input_schema();
 openapi::Schema embedding_encoding_format_schema();
@@ -17,4 +18,4 @@ openapi::Response embedding_data_response();
 
 openapi::Operation embeddings();
 
-} // namespace developer_api
+} // namespace developer_api::embeddings

@@ -1,10 +1,15 @@
 #include "developer_api/game_data.hpp"
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::game_data {
 namespace {
 
 // A response component carries the description of the schema it copies.
@@ -23,53 +28,26 @@ Schema key_value_map(std::string description) {
         .property_names(string());
 }
 
-Parameter game_id_parameter() {
-    return Parameter{.name = "game_id", .in = ParameterLocation::Path, .description = "The game UUID", .required = true,
-                     .schema = string()};
-}
+Parameter game_id_parameter() { return path_parameter("game_id", "The game UUID", string()); }
 
 Parameter key_to_retrieve_parameter() {
-    return Parameter{.name = "key", .in = ParameterLocation::Query, .description = "The data key to retrieve",
-                     .required = true, .schema = string()};
+    return query_parameter("key", "The data key to retrieve", Presence::Required, string());
 }
 
 // Leaving the key out of a delete clears the whole store.
 Parameter key_to_delete_parameter() {
-    return Parameter{.name = "key", .in = ParameterLocation::Query,
-                     .description = "The data key to delete (omit to delete all)", .required = false,
-                     .schema = string()};
+    return query_parameter("key", "The data key to delete (omit to delete all)", Presence::Optional, string());
 }
 
-// A write that would pass the store's quota answers 409 with the quota body
-// instead of the plain request error.
-Responses with_quota_error(Responses responses) {
-    responses.insert_or_assign("409", game_data_quota_error_response());
+// Reading a key, in either scope: a missing key is a request error.
+Responses read_responses() { return native_responses(game_data_key_value_response(), {"404"}); }
+
+// Storing values: a write that would pass the store's quota answers 409 with
+// the quota body.
+Responses store_responses(Response success, std::initializer_list<const char*> request_errors = {}) {
+    Responses responses = native_responses(std::move(success), request_errors);
+    responses.emplace("409", game_data_quota_error_response());
     return responses;
-}
-
-// Both get operations share one set.
-Responses get_global_game_data_responses() { return native_responses(game_data_key_value_response(), {"404"}); }
-
-Responses set_user_game_data_responses() {
-    return with_quota_error(native_responses(game_data_success_response(), {"409"}));
-}
-
-Responses delete_user_game_data_responses() { return native_responses(game_data_success_response(), {"404"}); }
-
-Responses batch_user_game_data_responses() {
-    return with_quota_error(native_responses(game_data_batch_response_response(), {"409"}));
-}
-
-Responses set_global_game_data_responses() {
-    return with_quota_error(native_responses(game_data_success_response(), {"403", "409"}));
-}
-
-Responses delete_global_game_data_responses() {
-    return native_responses(game_data_success_response(), {"403", "404"});
-}
-
-Responses batch_global_game_data_responses() {
-    return with_quota_error(native_responses(game_data_batch_response_response(), {"403", "409"}));
 }
 
 } // namespace
@@ -102,8 +80,8 @@ Schema game_data_quota_error_schema() {
         .description(quota_error_description)
         .required({"error", "current_bytes", "limit_bytes"})
         .property("error", string().description("Short error code"))
-        .property("current_bytes", integer().format(Format::Int64).description("Current bytes used in this store"))
-        .property("limit_bytes", integer().format(Format::Int64).description("Maximum bytes allowed for this store"))
+        .property("current_bytes", int64_integer().description("Current bytes used in this store"))
+        .property("limit_bytes", int64_integer().description("Maximum bytes allowed for this store"))
         .property("message", string().nullable().description("Optional human-readable message"));
 }
 
@@ -125,33 +103,32 @@ Schema game_data_batch_response_schema() {
 }
 
 Response game_data_key_value_response() {
-    return Response{.description = key_value_description, .content = json_content(game_data_key_value_schema())};
+    return json_response(key_value_description, game_data_key_value_schema());
 }
 
 Response game_data_success_response() {
-    return Response{.description = success_description, .content = json_content(game_data_success_schema())};
+    return json_response(success_description, game_data_success_schema());
 }
 
 Response game_data_quota_error_response() {
-    return Response{.description = quota_error_description, .content = json_content(game_data_quota_error_schema())};
+    return json_response(quota_error_description, game_data_quota_error_schema());
 }
 
-Response game_data_batch_response_response() {
-    return Response{.description = batch_response_description,
-                    .content = json_content(game_data_batch_response_schema())};
+Response game_data_batch_response() {
+    return json_response(batch_response_description, game_data_batch_response_schema());
 }
 
-Operation get_user_game_data() {
+Operation get_user() {
     return Operation{
         .summary = "Get user-scoped game data",
         .description = "Retrieves a single key-value pair from the authenticated user's game data store.",
         .operation_id = "get_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter(), key_to_retrieve_parameter()},
-        .responses = get_global_game_data_responses(),
+        .responses = read_responses(),
     };
 }
 
-Operation set_user_game_data() {
+Operation set_user() {
     return Operation{
         .summary = "Set user-scoped game data",
         .description = "Stores a key-value pair in the authenticated user's game data store.\n"
@@ -160,22 +137,22 @@ Operation set_user_game_data() {
         .operation_id = "set_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
         .request_body = json_request_body(ref("GameDataSetRequest")),
-        .responses = set_user_game_data_responses(),
+        .responses = store_responses(game_data_success_response()),
     };
 }
 
-Operation delete_user_game_data() {
+Operation delete_user() {
     return Operation{
         .summary = "Delete user-scoped game data",
         .description = "Delete a single key (when the `key` query parameter is provided) or all keys\n"
                        "(when omitted) from the authenticated user's game data store.",
         .operation_id = "delete_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter(), key_to_delete_parameter()},
-        .responses = delete_user_game_data_responses(),
+        .responses = native_responses(game_data_success_response(), {"404"}),
     };
 }
 
-Operation batch_user_game_data() {
+Operation batch_user() {
     return Operation{
         .summary = "Batch user-scoped game data operations",
         .description = "Performs get, set, and delete operations atomically on the authenticated user's\n"
@@ -183,22 +160,22 @@ Operation batch_user_game_data() {
         .operation_id = "batch_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
         .request_body = json_request_body(ref("GameDataBatchRequest")),
-        .responses = batch_user_game_data_responses(),
+        .responses = store_responses(game_data_batch_response()),
     };
 }
 
-Operation get_global_game_data() {
+Operation get_global() {
     return Operation{
         .summary = "Get global-scoped game data",
         .description = "Retrieves a single key-value pair from the game's global data store.\n"
                        "Any authenticated user can read global data.",
         .operation_id = "get_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter(), key_to_retrieve_parameter()},
-        .responses = get_global_game_data_responses(),
+        .responses = read_responses(),
     };
 }
 
-Operation set_global_game_data() {
+Operation set_global() {
     return Operation{
         .summary = "Set global-scoped game data",
         .description = "Stores a key-value pair in the game's global data store.\n"
@@ -207,11 +184,11 @@ Operation set_global_game_data() {
         .operation_id = "set_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
         .request_body = json_request_body(ref("GameDataSetRequest")),
-        .responses = set_global_game_data_responses(),
+        .responses = store_responses(game_data_success_response(), {"403"}),
     };
 }
 
-Operation delete_global_game_data() {
+Operation delete_global() {
     return Operation{
         .summary = "Delete global-scoped game data",
         .description = "Delete a single key (when the `key` query parameter is provided) or all keys\n"
@@ -219,11 +196,11 @@ Operation delete_global_game_data() {
                        "Only the game creator is allowed to delete global data.",
         .operation_id = "delete_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter(), key_to_delete_parameter()},
-        .responses = delete_global_game_data_responses(),
+        .responses = native_responses(game_data_success_response(), {"403", "404"}),
     };
 }
 
-Operation batch_global_game_data() {
+Operation batch_global() {
     return Operation{
         .summary = "Batch global-scoped game data operations",
         .description = "Performs get, set, and delete operations atomically on the game's global data store.\n"
@@ -232,8 +209,8 @@ Operation batch_global_game_data() {
         .operation_id = "batch_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
         .request_body = json_request_body(ref("GameDataBatchRequest")),
-        .responses = batch_global_game_data_responses(),
+        .responses = store_responses(game_data_batch_response(), {"403"}),
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::game_data

@@ -1,13 +1,14 @@
 #include "developer_api/health.hpp"
 
 #include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::health {
 
 Response health_response() {
-    return Response{.content = json_content(object().required("client_version").property("client_version", string()))};
+    return json_response("", object().required("client_version").property("client_version", string()));
 }
 
 Operation health() {
@@ -20,4 +21,4 @@ Operation health() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::health

@@ -2,9 +2,11 @@
 
 #include "openapi/document.hpp"
 
-namespace developer_api {
+// The check a game calls to see that the App is up, and to be counted as
+// playing.
+namespace developer_api::health {
 
 openapi::Response health_response();
 openapi::Operation health();
 
-} // namespace developer_api
+} // namespace developer_api::health

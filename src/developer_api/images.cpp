@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::images {
 namespace {
 
 // The wire form of the request and response bodies, as the examples show
@@ -37,11 +38,6 @@ struct ImageEditData {
     std::string image{};
     std::string mimetype{};
 };
-
-template <typename T>
-void put_present(Example& out, const char* key, const std::optional<T>& value) {
-    if (value) out[key] = *value;
-}
 
 void to_json(Example& out, const ImageGenerateRequest& request) {
     out = Example{{"prompt", request.prompt}};
@@ -120,15 +116,13 @@ Schema image_generate_request_schema() {
                      "- **Minimal**: `{\"prompt\": \"A cute cartoon cat\"}` (uses default 512x512)")
         .required("prompt")
         .property("prompt", string().description("The prompt that is used to generate the image"))
-        .property("width", integer()
+        .property("width", int32_integer()
                                .nullable()
-                               .format(Format::Int32)
                                .description("Image width (128-1024, default 512)")
                                .maximum(1024)
                                .minimum(128))
-        .property("height", integer()
+        .property("height", int32_integer()
                                 .nullable()
-                                .format(Format::Int32)
                                 .description("Image height (128-1024, default 512)")
                                 .maximum(1024)
                                 .minimum(128))
@@ -164,18 +158,16 @@ Schema image_edit_request_schema() {
                                              "prefix). Use to send multiple images; only models that support "
                                              "multiple images (Nano Banana, Seedream V4, Flux Kontext) use more "
                                              "than the first."))
-        .property("width", integer()
+        .property("width", int32_integer()
                                .nullable()
-                               .format(Format::Int32)
                                .description("Optional output image width. Honored exactly by custom-size models "
                                             "(Seedream V4); aspect-ratio-only models (Nano Banana, Flux Kontext) "
                                             "snap width/height to the nearest supported aspect ratio. Ignored if "
                                             "`aspect_ratio` is provided.")
                                .maximum(4096)
                                .minimum(128))
-        .property("height", integer()
+        .property("height", int32_integer()
                                 .nullable()
-                                .format(Format::Int32)
                                 .description("Optional output image height. See `width` for per-model behavior. "
                                              "Ignored if `aspect_ratio` is provided.")
                                 .maximum(4096)
@@ -195,15 +187,14 @@ Schema image_edit_request_schema() {
 Schema image_edit_data_schema() { return image_edit_data_object().example(image_edit_data_example); }
 
 Response image_generate_data_response() {
-    return Response{.description = "Image generation success response",
-                    .content = json_content(image_generate_data_object())};
+    return json_response("Image generation success response", image_generate_data_object());
 }
 
 Response image_edit_data_response() {
-    return Response{.description = "Image edit success response", .content = json_content(image_edit_data_object())};
+    return json_response("Image edit success response", image_edit_data_object());
 }
 
-Operation image_generate() {
+Operation generate() {
     return Operation{
         .summary = "Generate an image from a text prompt",
         .description = "Generate an image using AI from a text prompt. The image is returned as a base64-encoded "
@@ -214,7 +205,7 @@ Operation image_generate() {
     };
 }
 
-Operation image_edit() {
+Operation edit() {
     return Operation{
         .summary = "Edit an image using AI",
         .description = "Create an image from one or more source images based on a text prompt.\n"
@@ -226,4 +217,4 @@ Operation image_edit() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::images

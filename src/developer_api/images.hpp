@@ -4,7 +4,7 @@
 
 // Image generation from a prompt and image editing from source images; both
 // answer with base64 text inside JSON.
-namespace developer_api {
+namespace developer_api::images {
 
 openapi::Schema image_generate_request_schema();
 openapi::Schema image_generate_data_schema();
@@ -14,7 +14,7 @@ openapi::Schema image_edit_data_schema();
 openapi::Response image_generate_data_response();
 openapi::Response image_edit_data_response();
 
-openapi::Operation image_generate();
-openapi::Operation image_edit();
+openapi::Operation generate();
+openapi::Operation edit();
 
-} // namespace developer_api
+} // namespace developer_api::images

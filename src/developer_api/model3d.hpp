@@ -3,9 +3,9 @@
 #include "openapi/document.hpp"
 
 // 3D models (GLB) generated from an image, as asynchronous jobs.
-namespace developer_api {
+namespace developer_api::model3d {
 
-openapi::Operation model3d_generate_from_image();
-openapi::Operation model3d_get_job();
+openapi::Operation generate_from_image();
+openapi::Operation get_job();
 
-} // namespace developer_api
+} // namespace developer_api::model3d

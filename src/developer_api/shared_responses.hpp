@@ -1,20 +1,12 @@
 #pragma once
 
 #include <initializer_list>
-#include <string>
 
 #include "openapi/document.hpp"
 
 // Pieces that many areas share: the error body, the empty response, the
 // common error entries and the shape of a native response set.
 namespace developer_api {
-
-// Content with one "application/json" entry holding `schema`.
-std::vector<std::pair<std::string, openapi::MediaType>> json_content(openapi::Schema schema);
-std::vector<std::pair<std::string, openapi::MediaType>> json_content(openapi::Schema schema, openapi::Example example);
-
-// A required request body with one "application/json" entry holding `schema`.
-openapi::RequestBody json_request_body(openapi::Schema schema);
 
 openapi::Schema request_error_schema();
 
@@ -28,5 +20,11 @@ openapi::Response empty_response();
 // copy of the request error response.
 openapi::Responses native_responses(openapi::Response success,
                                     std::initializer_list<const char*> request_errors = {});
+
+// The job services (3D models, sprites) answer errors with a bare description
+// instead. Starting a job: `own` entries plus 401, 402 and 500.
+openapi::Responses job_start_responses(openapi::Responses own);
+// Polling a job: `success` as "200" plus 401, 404 and 500.
+openapi::Responses job_status_responses(openapi::Response success);
 
 } // namespace developer_api

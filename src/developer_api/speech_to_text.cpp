@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::stt {
 namespace {
 
 // The body of a start call, as a game sends it.
@@ -39,8 +40,7 @@ Schema start_speech_to_text_request_schema() {
                       "\n"
                       "The transcription service keeps these terms in its usage records, so\n"
                       "do not put personal data in them."))
-        .property("timeout", number()
-                                 .format(Format::Double)
+        .property("timeout", double_number()
                                  .description("Timeout in seconds. If it passes before the stop endpoint is called,\n"
                                               "recording ends and the text is kept for a minute, for the next call to\n"
                                               "the stop endpoint.")
@@ -62,32 +62,26 @@ Schema set_language_request_schema() {
 }
 
 Response stop_speech_to_text_data_response() {
-    return Response{
-        .content = json_content(
-            object().required("text").property(
-                "text", string().description("Recognized text, punctuated. Empty when nothing was said.")),
-            Example{{"text", "Hi, can you hear me?"}}),
-    };
+    return json_response("",
+                         object().required("text").property(
+                             "text", string().description("Recognized text, punctuated. Empty when nothing was said.")),
+                         Example{{"text", "Hi, can you hear me?"}});
 }
 
 Response languages_response() {
-    return Response{
-        .content = json_content(object().required("languages").property(
-            "languages",
-            array(ref("LanguageInfo")).description("List of available languages for speech to text"))),
-    };
+    return json_response("", object().required("languages").property(
+                                 "languages", array(ref("LanguageInfo"))
+                                                  .description("List of available languages for speech to text")));
 }
 
 Response language_response() {
-    return Response{
-        .content = json_content(object()
-                                    .required({"code", "name"})
-                                    .property("code", string().description("The current language code"))
-                                    .property("name", string().description("The current language name"))),
-    };
+    return json_response("", object()
+                                 .required({"code", "name"})
+                                 .property("code", string().description("The current language code"))
+                                 .property("name", string().description("The current language name")));
 }
 
-Operation start_speech_to_text() {
+Operation start() {
     return Operation{
         .summary = "Start speech to text",
         .description = "Starts the speech to text recognition. The app records the microphone and\n"
@@ -109,7 +103,7 @@ Operation start_speech_to_text() {
     };
 }
 
-Operation stop_speech_to_text() {
+Operation stop() {
     return Operation{
         .summary = "Stop speech to text",
         .description = "Stops the speech to text recognition and returns the recognized text.\n"
@@ -155,4 +149,4 @@ Operation set_language() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::stt

@@ -3,7 +3,7 @@
 #include "openapi/document.hpp"
 
 // Recording the player's microphone and choosing the recognition language.
-namespace developer_api {
+namespace developer_api::stt {
 
 openapi::Schema start_speech_to_text_request_schema();
 openapi::Schema language_info_schema();
@@ -13,10 +13,10 @@ openapi::Response stop_speech_to_text_data_response();
 openapi::Response languages_response();
 openapi::Response language_response();
 
-openapi::Operation start_speech_to_text();
-openapi::Operation stop_speech_to_text();
+openapi::Operation start();
+openapi::Operation stop();
 openapi::Operation list_languages();
 openapi::Operation get_language();
 openapi::Operation set_language();
 
-} // namespace developer_api
+} // namespace developer_api::stt

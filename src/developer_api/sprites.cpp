@@ -5,19 +5,15 @@
 #include <string>
 
 #include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::sprites {
 namespace {
 
 // Wire forms of the sprite requests and job records, used for the examples.
 // An absent optional field is left out of the JSON.
-
-template <class T>
-void put_present(Example& out, const char* key, const std::optional<T>& value) {
-    if (value) out[key] = *value;
-}
 
 struct SpriteGenerateRequest {
     std::string prompt{};
@@ -147,9 +143,6 @@ constexpr const char* job_id_description = "Job ID — poll GET /v1/sprite/job/{
 constexpr const char* job_status_description =
     "Current job status: \"pending\", \"processing\", \"completed\", or \"failed\"";
 
-// Error entries of the sprite operations: a description and no body.
-Response described(std::string description) { return Response{.description = std::move(description)}; }
-
 } // namespace
 
 Schema sprite_generate_request_schema() {
@@ -163,14 +156,12 @@ Schema sprite_generate_request_schema() {
                      "\"description\": \"A robed wizard character\"}`")
         .required("prompt")
         .property("prompt", string().description("The prompt describing the sprite to generate"))
-        .property("width", integer()
-                               .format(Format::Int32)
+        .property("width", int32_integer()
                                .nullable()
                                .description("Image width in pixels (128–1024, default 512)")
                                .maximum(1024)
                                .minimum(128))
-        .property("height", integer()
-                                .format(Format::Int32)
+        .property("height", int32_integer()
                                 .nullable()
                                 .description("Image height in pixels (128–1024, default 512)")
                                 .maximum(1024)
@@ -201,12 +192,10 @@ Schema sprite_animate_request_schema() {
         .property("motion_prompt", string().nullable().description(
                                        "Optional motion description to guide the animation (e.g. \"walking cycle\", "
                                        "\"idle breathing\")"))
-        .property("frames", integer()
-                                .format(Format::Int32)
+        .property("frames", int32_integer()
                                 .nullable()
                                 .description("Number of frames to generate (provider-dependent default)"))
-        .property("duration", number()
-                                  .format(Format::Float)
+        .property("duration", float_number()
                                   .nullable()
                                   .description("Animation duration in seconds (provider-dependent default)"))
         .property("loop", boolean().nullable().description("Whether the animation should loop"))
@@ -244,21 +233,18 @@ Schema sprite_job_data_schema() {
 }
 
 Response sprite_generate_job_created_response() {
-    return Response{.description = job_created_description,
-                    .content = json_content(sprite_generate_job_created_schema(), job_created_example)};
+    return json_response(job_created_description, sprite_generate_job_created_schema(), job_created_example);
 }
 
 Response sprite_animate_job_accepted_response() {
-    return Response{.description = job_accepted_description,
-                    .content = json_content(sprite_animate_job_accepted_schema(), job_accepted_example)};
+    return json_response(job_accepted_description, sprite_animate_job_accepted_schema(), job_accepted_example);
 }
 
 Response sprite_job_data_response() {
-    return Response{.description = job_data_description,
-                    .content = json_content(sprite_job_data_schema(), completed_job_example)};
+    return json_response(job_data_description, sprite_job_data_schema(), completed_job_example);
 }
 
-Operation sprite_generate() {
+Operation generate() {
     return Operation{
         .summary = "Generate a sprite image",
         .description = "Enqueues an async image generation job and tags it as a sprite asset.\n"
@@ -268,17 +254,12 @@ Operation sprite_generate() {
                        "`POST /v1/sprite/animate`.",
         .operation_id = "sprite_generate",
         .request_body = json_request_body(ref("SpriteGenerateRequest")),
-        .responses = {
-            {"200", Response{.description = "Job created successfully",
-                             .content = json_content(ref("SpriteGenerateJobCreated"))}},
-            {"401", described("Unauthenticated")},
-            {"402", described("Insufficient credits")},
-            {"500", described("Internal server error")},
-        },
+        .responses = job_start_responses(
+            {{"200", json_response("Job created successfully", ref("SpriteGenerateJobCreated"))}}),
     };
 }
 
-Operation sprite_animate() {
+Operation animate() {
     return Operation{
         .summary = "Animate a sprite",
         .description = "Enqueues an async sprite animation job that converts an existing image asset into\n"
@@ -288,47 +269,28 @@ Operation sprite_animate() {
                        "Requires an `Idempotency-Key` header (any unique string, e.g. a UUID).\n"
                        "Costs 100 joules per job.",
         .operation_id = "sprite_animate",
-        .parameters = std::vector<Parameter>{Parameter{
-            .name = "Idempotency-Key",
-            .in = ParameterLocation::Header,
-            .description = "Unique key to prevent duplicate jobs (e.g. a UUID)",
-            .required = true,
-            .schema = string(),
-        }},
+        .parameters = std::vector<Parameter>{header_parameter(
+            "Idempotency-Key", "Unique key to prevent duplicate jobs (e.g. a UUID)", Presence::Required, string())},
         .request_body = json_request_body(ref("SpriteAnimateRequest")),
-        .responses = {
-            {"202", Response{.description = "Job enqueued or idempotent existing job returned",
-                             .content = json_content(ref("SpriteAnimateJobAccepted"))}},
-            {"400", described("Invalid request or missing Idempotency-Key")},
-            {"401", described("Unauthenticated")},
-            {"402", described("Insufficient credits")},
-            {"409", described("Conflict — different job already exists for this idempotency key")},
-            {"500", described("Internal server error")},
-        },
+        .responses = job_start_responses({
+            {"202", json_response("Job enqueued or idempotent existing job returned", ref("SpriteAnimateJobAccepted"))},
+            {"400", response("Invalid request or missing Idempotency-Key")},
+            {"409", response("Conflict — different job already exists for this idempotency key")},
+        }),
     };
 }
 
-Operation sprite_get_job() {
+Operation get_job() {
     return Operation{
         .summary = "Get sprite job status",
         .description = "Returns the current status of a sprite generation or animation job.\n"
                        "When `status` is `\"completed\"`, the response includes asset URLs for the spritesheet and "
                        "GIF.",
         .operation_id = "sprite_get_job",
-        .parameters = std::vector<Parameter>{Parameter{
-            .name = "job_id",
-            .in = ParameterLocation::Path,
-            .description = "The job ID returned by POST /v1/sprite/generate or POST /v1/sprite/animate",
-            .required = true,
-            .schema = string(),
-        }},
-        .responses = {
-            {"200", Response{.description = "Job status retrieved", .content = json_content(ref("SpriteJobData"))}},
-            {"401", described("Unauthenticated")},
-            {"404", described("Job not found")},
-            {"500", described("Internal server error")},
-        },
+        .parameters = std::vector<Parameter>{path_parameter(
+            "job_id", "The job ID returned by POST /v1/sprite/generate or POST /v1/sprite/animate", string())},
+        .responses = job_status_responses(json_response("Job status retrieved", ref("SpriteJobData"))),
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::sprites

@@ -3,7 +3,7 @@
 #include "openapi/document.hpp"
 
 // Sprite images and their animation, as asynchronous jobs.
-namespace developer_api {
+namespace developer_api::sprites {
 
 openapi::Schema sprite_generate_request_schema();
 openapi::Schema sprite_generate_job_created_schema();
@@ -15,8 +15,8 @@ openapi::Response sprite_generate_job_created_response();
 openapi::Response sprite_animate_job_accepted_response();
 openapi::Response sprite_job_data_response();
 
-openapi::Operation sprite_generate();
-openapi::Operation sprite_animate();
-openapi::Operation sprite_get_job();
+openapi::Operation generate();
+openapi::Operation animate();
+openapi::Operation get_job();
 
-} // namespace developer_api
+} // namespace developer_api::sprites

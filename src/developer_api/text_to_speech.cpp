@@ -1,34 +1,33 @@
 #include "developer_api/text_to_speech.hpp"
 
-#include <array>
-#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "developer_api/shared_responses.hpp"
 #include "developer_api/text_to_speech_records.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::tts {
 namespace {
 
-// Wire names of the enumerations, indexed by the enumerator: the schemas list
-// them and the records write them, so both come from here.
-constexpr std::array<const char*, 3> voice_gender_names{"male", "female", "other"};
-constexpr std::array<const char*, 9> voice_language_names{"en_US", "en_GB", "ja_JP", "zh_CN", "es_ES",
-                                                          "fr_FR", "hi_IN", "it_IT", "pt_BR"};
-constexpr std::array<const char*, 6> audio_format_names{"mp3", "opus", "flac", "wav", "pcm", "ogg"};
+constexpr WireName<VoiceGender> voice_gender_names[] = {
+    {VoiceGender::Male, "male"},
+    {VoiceGender::Female, "female"},
+    {VoiceGender::Other, "other"},
+};
 
-template <std::size_t Size>
-std::vector<Example> enum_list(const std::array<const char*, Size>& names) {
-    return {names.begin(), names.end()};
-}
+constexpr WireName<VoiceLanguage> voice_language_names[] = {
+    {VoiceLanguage::EnUs, "en_US"}, {VoiceLanguage::EnGb, "en_GB"}, {VoiceLanguage::JaJp, "ja_JP"},
+    {VoiceLanguage::ZhCn, "zh_CN"}, {VoiceLanguage::EsEs, "es_ES"}, {VoiceLanguage::FrFr, "fr_FR"},
+    {VoiceLanguage::HiIn, "hi_IN"}, {VoiceLanguage::ItIt, "it_IT"}, {VoiceLanguage::PtBr, "pt_BR"},
+};
 
-template <class Enum, std::size_t Size>
-const char* wire_name(Enum value, const std::array<const char*, Size>& names) {
-    return names.at(static_cast<std::size_t>(value));
-}
+constexpr WireName<AudioFormat> audio_format_names[] = {
+    {AudioFormat::Mp3, "mp3"}, {AudioFormat::Opus, "opus"}, {AudioFormat::Flac, "flac"},
+    {AudioFormat::Wav, "wav"}, {AudioFormat::Pcm, "pcm"},   {AudioFormat::Ogg, "ogg"},
+};
 
 const SingleTextToSpeechRequest speak_example{
     .text = "Hello, how are you doing today?",
@@ -48,17 +47,16 @@ const char* const list_voices_description = "List Voices Response\n\nResponse fo
 
 } // namespace
 
-void to_json(Example& out, VoiceGender gender) { out = wire_name(gender, voice_gender_names); }
-void to_json(Example& out, VoiceLanguage language) { out = wire_name(language, voice_language_names); }
-void to_json(Example& out, AudioFormat format) { out = wire_name(format, audio_format_names); }
+void to_json(Example& out, VoiceGender gender) { out = wire_name(voice_gender_names, gender); }
+void to_json(Example& out, VoiceLanguage language) { out = wire_name(voice_language_names, language); }
+void to_json(Example& out, AudioFormat format) { out = wire_name(audio_format_names, format); }
 
 void to_json(Example& out, const AdvancedVoice& voice) {
     out = Example::object();
-    if (voice.instructions) out["instructions"] = *voice.instructions;
+    put_present(out, "instructions", voice.instructions);
 }
 
 void to_json(Example& out, const SingleTextToSpeechRequest& request) {
-    const auto or_null = [](const auto& field) { return field ? Example(*field) : Example(nullptr); };
     out = Example{
         {"text", request.text},
         {"voice_ids", or_null(request.voice_ids)},
@@ -68,7 +66,7 @@ void to_json(Example& out, const SingleTextToSpeechRequest& request) {
         {"voice_gender", or_null(request.voice_gender)},
         {"voice_language", or_null(request.voice_language)},
     };
-    if (request.advanced_voice) out["advanced_voice"] = *request.advanced_voice;
+    put_present(out, "advanced_voice", request.advanced_voice);
 }
 
 void to_json(Example& out, const SetVolumeRequest& request) { out = Example{{"volume", request.volume}}; }
@@ -86,14 +84,14 @@ Schema voice_schema() {
 }
 
 Schema voice_gender_schema() {
-    return string().description("Voice gender enum").enum_values(enum_list(voice_gender_names));
+    return string_enum(voice_gender_names).description("Voice gender enum");
 }
 
 Schema voice_language_schema() {
-    return string().description("Voice language enum").enum_values(enum_list(voice_language_names));
+    return string_enum(voice_language_names).description("Voice language enum");
 }
 
-Schema audio_format_schema() { return string().enum_values(enum_list(audio_format_names)); }
+Schema audio_format_schema() { return string_enum(audio_format_names); }
 
 Schema advanced_voice_schema() {
     return object()
@@ -127,7 +125,7 @@ Schema single_text_to_speech_request_schema() {
                                         "This is useful for playing audio in the Mervane app.\n"
                                         "If set to false, the audio will be returned as base64 encoded mp3 data."))
         .property("speed",
-                  number().format(Format::Double).description("Speed of the speech").maximum(4.0).minimum(0.25))
+                  double_number().description("Speed of the speech").maximum(4.0).minimum(0.25))
         .property("text", string().description("Text to convert to speech"))
         .property("voice_gender", nullable_ref("VoiceGender", "Gender of the voice"))
         .property("voice_ids", array(string()).nullable().description("Voice IDs to use"))
@@ -146,8 +144,7 @@ Schema set_volume_request_schema() {
     return object()
         .description("Set volume request")
         .required("volume")
-        .property("volume", number()
-                                .format(Format::Float)
+        .property("volume", float_number()
                                 .description("Volume level between 0 and 1")
                                 .maximum(2.0)
                                 .minimum(0.0))
@@ -155,33 +152,24 @@ Schema set_volume_request_schema() {
 }
 
 Response list_voices_response() {
-    return Response{
-        .description = list_voices_description,
-        .content = json_content(object()
-                                    .description(list_voices_description)
-                                    .required("voices")
-                                    .property("voices", array(ref("Voice")).description("List of available voices"))),
-    };
+    return json_response(list_voices_description,
+                         object()
+                             .description(list_voices_description)
+                             .required("voices")
+                             .property("voices", array(ref("Voice")).description("List of available voices")));
 }
 
 Response single_text_to_speech_data_response() {
-    return Response{
-        .description = "Single Text to Speech Data",
-        .content = json_content(single_text_to_speech_data_schema()),
-    };
+    return json_response("Single Text to Speech Data", single_text_to_speech_data_schema());
 }
 
 Response volume_data_response() {
-    return Response{
-        .description = "Volume data",
-        .content = json_content(object()
-                                    .description("Volume data")
-                                    .required("volume")
-                                    .property("volume", number()
-                                                            .format(Format::Float)
-                                                            .description("Current volume level between 0 and 1")),
-                                VolumeData{.volume = example_volume}),
-    };
+    return json_response("Volume data",
+                         object()
+                             .description("Volume data")
+                             .required("volume")
+                             .property("volume", float_number().description("Current volume level between 0 and 1")),
+                         VolumeData{.volume = example_volume});
 }
 
 Operation list_voices() {
@@ -205,11 +193,7 @@ Operation speaks() {
                        "mp3 data.",
         .operation_id = "speaks",
         .request_body =
-            RequestBody{
-                .description = "Text to speech request with voice configuration",
-                .content = {{"application/json", MediaType{.schema = ref("SingleTextToSpeechRequest")}}},
-                .required = true,
-            },
+            json_request_body("Text to speech request with voice configuration", ref("SingleTextToSpeechRequest")),
         .responses = native_responses(single_text_to_speech_data_response(), {"400", "404"}),
     };
 }
@@ -242,4 +226,4 @@ Operation get_volume() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::tts

@@ -3,7 +3,7 @@
 #include "openapi/document.hpp"
 
 // Voices, speaking a text, stopping playback and the App's volume.
-namespace developer_api {
+namespace developer_api::tts {
 
 openapi::Schema voice_schema();
 openapi::Schema voice_gender_schema();
@@ -24,4 +24,4 @@ openapi::Operation stop_speaking();
 openapi::Operation set_volume();
 openapi::Operation get_volume();
 
-} // namespace developer_api
+} // namespace developer_api::tts

@@ -8,7 +8,7 @@
 
 // The text-to-speech records in their wire form, as the App reads and writes
 // them; the document's examples are built from them.
-namespace developer_api {
+namespace developer_api::tts {
 
 enum class VoiceGender { Male, Female, Other };
 
@@ -47,4 +47,4 @@ void to_json(openapi::Example& out, const SingleTextToSpeechRequest& request);
 void to_json(openapi::Example& out, const SetVolumeRequest& request);
 void to_json(openapi::Example& out, const VolumeData& data);
 
-} // namespace developer_api
+} // namespace developer_api::tts

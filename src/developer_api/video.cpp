@@ -3,10 +3,11 @@
 #include <string>
 
 #include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::video {
 namespace {
 
 constexpr const char* sample_job_id = "a1b2c3d4-e5f6-7890-abcd-ef1234567890";
@@ -29,7 +30,7 @@ Schema with_generation_settings(Schema request) {
         .property("resolution",
                   string().nullable().description(
                       "Output resolution: \"480p\", \"720p\" or \"1080p\". Defaults to \"720p\"."))
-        .property("duration", integer().nullable().format(Format::Int32).description(
+        .property("duration", int32_integer().nullable().description(
                                   "Video length in seconds, 2-30. Defaults to 5. The price scales with it."))
         .property("audio", boolean().nullable().description(
                                "Generate a synchronized soundtrack. Defaults to false. Does not change the price."))
@@ -40,7 +41,7 @@ Schema with_generation_settings(Schema request) {
                   boolean().nullable().description(
                       "Let the model rewrite the prompt. Defaults to true; disabling it saves 20-60\n"
                       "seconds but usually lowers quality."))
-        .property("seed", integer().nullable().format(Format::Int32).description(
+        .property("seed", int32_integer().nullable().description(
                               "Seed for reproducible output, 0-2147483647. Random when omitted."));
 }
 
@@ -51,7 +52,7 @@ Schema job_created_schema(std::string description) {
         .required("job_id")
         .property("job_id", string().description("Job ID — poll GET /v1/video/job/{job_id} until status is "
                                                  "\"completed\""))
-        .property("cost_joules", number().nullable().format(Format::Double).description(
+        .property("cost_joules", double_number().nullable().description(
                                      "Joules charged for this video (model, resolution and duration)"));
 }
 
@@ -140,37 +141,29 @@ Schema video_job_data_schema() {
                                                               "jobs created before September 2026)"))
         .property("model_name", string().nullable().description("Video model name, e.g. \"Wan 3.0\""))
         .property("resolution", string().nullable().description("Output resolution"))
-        .property("duration", integer().nullable().format(Format::Int32).description("Video length in seconds"))
+        .property("duration", int32_integer().nullable().description("Video length in seconds"))
         .property("audio", boolean().nullable().description("Whether a soundtrack was generated"))
         .property("thinking", boolean().nullable().description("Whether enhanced reasoning was enabled"))
-        .property("seed", integer().nullable().format(Format::Int32).description(
+        .property("seed", int32_integer().nullable().description(
                               "The seed used (once completed) or requested"))
         .property("cost_joules",
-                  number().nullable().format(Format::Double).description("Joules charged for this video"));
+                  double_number().nullable().description("Joules charged for this video"));
 }
 
 Response video_generate_data_response() {
-    return Response{
-        .description = "Text-to-video job created response",
-        .content = json_content(video_generate_data_schema(), job_created_example()),
-    };
+    return json_response("Text-to-video job created response", video_generate_data_schema(), job_created_example());
 }
 
 Response video_generate_from_image_data_response() {
-    return Response{
-        .description = "Image-to-video job created response",
-        .content = json_content(video_generate_from_image_data_schema(), job_created_example()),
-    };
+    return json_response("Image-to-video job created response", video_generate_from_image_data_schema(),
+                         job_created_example());
 }
 
 Response video_job_data_response() {
-    return Response{
-        .description = "Video generation job status and result",
-        .content = json_content(video_job_data_schema(), job_example()),
-    };
+    return json_response("Video generation job status and result", video_job_data_schema(), job_example());
 }
 
-Operation video_generate() {
+Operation generate() {
     return Operation{
         .summary = "Generate a video from a text prompt",
         .description = std::string("Creates an async text-to-video generation job.\n"
@@ -183,7 +176,7 @@ Operation video_generate() {
     };
 }
 
-Operation video_generate_from_image() {
+Operation generate_from_image() {
     return Operation{
         .summary = "Generate a video from an image and text prompt",
         .description = std::string("Creates an async image-to-video generation job; `end_image` optionally sets\n"
@@ -197,7 +190,7 @@ Operation video_generate_from_image() {
     };
 }
 
-Operation video_get_job() {
+Operation get_job() {
     return Operation{
         .summary = "Get video generation job status",
         .description = "Returns the current status of a video generation job, with the model,\n"
@@ -205,16 +198,12 @@ Operation video_get_job() {
                        "When `status` is `\"completed\"`, the response includes `video_url` with a signed "
                        "download URL.",
         .operation_id = "video_get_job",
-        .parameters = std::vector<Parameter>{{
-            .name = "job_id",
-            .in = ParameterLocation::Path,
-            .description = "The video generation job ID returned by POST /v1/video/generate or "
-                           "/v1/video/generate_from_image",
-            .required = true,
-            .schema = string(),
-        }},
+        .parameters = std::vector<Parameter>{path_parameter("job_id",
+                                                            "The video generation job ID returned by POST "
+                                                            "/v1/video/generate or /v1/video/generate_from_image",
+                                                            string())},
         .responses = native_responses(video_job_data_response(), {"404"}),
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::video

@@ -2,7 +2,8 @@
 
 #include "openapi/document.hpp"
 
-namespace developer_api {
+// Videos generated from a prompt or an image, as asynchronous jobs.
+namespace developer_api::video {
 
 openapi::Schema video_generate_request_schema();
 openapi::Schema video_generate_from_image_request_schema();
@@ -14,8 +15,8 @@ openapi::Response video_generate_data_response();
 openapi::Response video_generate_from_image_data_response();
 openapi::Response video_job_data_response();
 
-openapi::Operation video_generate();
-openapi::Operation video_generate_from_image();
-openapi::Operation video_get_job();
+openapi::Operation generate();
+openapi::Operation generate_from_image();
+openapi::Operation get_job();
 
-} // namespace developer_api
+} // namespace developer_api::video

@@ -3,19 +3,16 @@
 #include <string>
 #include <utility>
 
-#include "developer_api/shared_responses.hpp"
+#include "openapi/builders.hpp"
 
 using namespace openapi;
 
-namespace developer_api {
+namespace developer_api::whisper {
 namespace {
-
-Schema double_number() { return number().format(Format::Double); }
-Schema int64_integer() { return integer().format(Format::Int64); }
 
 // Every error of this area answers with an OpenAI-style error object.
 Response open_ai_error_response(std::string description) {
-    return Response{.description = std::move(description), .content = json_content(ref("OpenAiError"))};
+    return json_response(std::move(description), ref("OpenAiError"));
 }
 
 } // namespace
@@ -84,25 +81,18 @@ Schema whisper_word_schema() {
         .property("end", double_number());
 }
 
-Operation get_whisper_models() {
+Operation get_models() {
     return Operation{
         .operation_id = "get_whisper_models",
-        .responses = {{"200", Response{.description = "List of available STT models",
-                                       .content = json_content(ref("OpenAiModelList"))}}},
+        .responses = {{"200", json_response("List of available STT models", ref("OpenAiModelList"))}},
     };
 }
 
 Operation get_model_by_id() {
     return Operation{
         .operation_id = "get_model_by_id",
-        .parameters = std::vector<Parameter>{{
-            .name = "model",
-            .in = ParameterLocation::Path,
-            .description = "The model ID to retrieve",
-            .required = true,
-            .schema = string(),
-        }},
-        .responses = {{"200", Response{.description = "Model details", .content = json_content(ref("OpenAiModel"))}},
+        .parameters = std::vector<Parameter>{path_parameter("model", "The model ID to retrieve", string())},
+        .responses = {{"200", json_response("Model details", ref("OpenAiModel"))},
                       {"404", open_ai_error_response("Model not found")}},
     };
 }
@@ -123,9 +113,8 @@ Operation audio_transcriptions() {
                            "response_format, timestamp_granularities[]",
             .content = {{"multipart/form-data", MediaType{}}},
         },
-        .responses = {{"200", Response{.description = "Transcription result (format depends on response_format "
-                                                      "parameter)",
-                                       .content = json_content(ref("WhisperTranscriptionResponse"))}},
+        .responses = {{"200", json_response("Transcription result (format depends on response_format parameter)",
+                                            ref("WhisperTranscriptionResponse"))},
                       {"400", open_ai_error_response("Invalid request")},
                       {"402", open_ai_error_response("Insufficient credits")},
                       {"413", open_ai_error_response("File too large")},
@@ -133,4 +122,4 @@ Operation audio_transcriptions() {
     };
 }
 
-} // namespace developer_api
+} // namespace developer_api::whisper

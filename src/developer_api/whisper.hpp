@@ -3,7 +3,7 @@
 #include "openapi/document.hpp"
 
 // The OpenAI-compatible audio and model endpoints (Whisper speech to text).
-namespace developer_api {
+namespace developer_api::whisper {
 
 openapi::Schema open_ai_model_list_schema();
 openapi::Schema open_ai_model_schema();
@@ -14,10 +14,9 @@ openapi::Schema whisper_verbose_response_schema();
 openapi::Schema whisper_segment_schema();
 openapi::Schema whisper_word_schema();
 
-// GET /stt/whisper/models; the ElevenLabs model list owns the id `get_models`.
-openapi::Operation get_whisper_models();
+openapi::Operation get_models();
 openapi::Operation get_model_by_id();
 openapi::Operation audio_translations();
 openapi::Operation audio_transcriptions();
 
-} // namespace developer_api
+} // namespace developer_api::whisper

@@ -48,7 +48,8 @@ TEST(Characters, ResponseHoldsAnInlineListOfReferences) {
 }
 
 TEST(CharacterRecords, AbsentMetaIsWrittenAsNull) {
-    const developer_api::Character bare{.id = "a", .name = "B", .short_name = "B", .greeting = "", .description = ""};
+    using namespace developer_api::characters;
+    const Character bare{.id = "a", .name = "B", .short_name = "B", .greeting = "", .description = ""};
     const openapi::Example written = bare;
     ASSERT_TRUE(written.contains("meta"));
     EXPECT_TRUE(written["meta"].is_null());
@@ -56,7 +57,8 @@ TEST(CharacterRecords, AbsentMetaIsWrittenAsNull) {
 }
 
 TEST(CharacterRecords, MinecraftMetaGainsItsTag) {
-    const developer_api::CharacterMeta meta{developer_api::CharacterMinecraftMeta{.skin_url = "s"}};
+    using namespace developer_api::characters;
+    const CharacterMeta meta{CharacterMinecraftMeta{.skin_url = "s"}};
     EXPECT_EQ(openapi::Example(meta).dump(), R"({"skin_url":"s","type":"Minecraft"})");
 }
 

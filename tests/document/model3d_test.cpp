@@ -13,20 +13,22 @@ using Value = test::Tree;
 using test::keys;
 
 // Every response is a bare description: no body, no common error entries.
-TEST(Model3d, ResponsesAreDescriptionsOnly) {
+TEST(Model3d, IdsAndResponsesThatAreDescriptionsOnly) {
     const struct {
         const char* path;
         const char* method;
+        const char* id;
         const char* responses;
     } cases[] = {
-        {"/model3d/generate_from_image", "post",
+        {"/model3d/generate_from_image", "post", "model3d_generate_from_image",
          R"({"200":{"description":"Job created successfully"},"401":{"description":"Unauthenticated"},"402":{"description":"Insufficient credits"},"500":{"description":"Internal server error"}})"},
-        {"/model3d/job/{job_id}", "get",
+        {"/model3d/job/{job_id}", "get", "model3d_get_job",
          R"({"200":{"description":"Job status retrieved"},"401":{"description":"Unauthenticated"},"404":{"description":"Job not found"},"500":{"description":"Internal server error"}})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const auto& operation = test::operation(c.path, c.method);
+        EXPECT_EQ(operation["operationId"], c.id);
         EXPECT_EQ(test::compact(operation["tags"]), R"(["3D Model"])");
         EXPECT_EQ(test::compact(operation["responses"]), c.responses);
         EXPECT_EQ(keys(test::document()["paths"][c.path]), std::vector<std::string>{c.method});

@@ -16,31 +16,33 @@ using test::keys;
 
 // The sprite operations declare their own responses: no common error entries,
 // and every error entry is a bare description.
-TEST(Sprites, ResponseSets) {
+TEST(Sprites, IdsAndResponseSets) {
     const struct {
         const char* path;
         const char* method;
+        const char* id;
         const char* success_status;
         const char* success;
         std::vector<std::pair<std::string, std::string>> errors;
     } cases[] = {
-        {"/sprite/generate", "post", "200",
+        {"/sprite/generate", "post", "sprite_generate", "200",
          R"({"description":"Job created successfully","content":{"application/json":{"schema":{"$ref":"#/components/schemas/SpriteGenerateJobCreated"}}}})",
          {{"401", "Unauthenticated"}, {"402", "Insufficient credits"}, {"500", "Internal server error"}}},
-        {"/sprite/animate", "post", "202",
+        {"/sprite/animate", "post", "sprite_animate", "202",
          R"({"description":"Job enqueued or idempotent existing job returned","content":{"application/json":{"schema":{"$ref":"#/components/schemas/SpriteAnimateJobAccepted"}}}})",
          {{"400", "Invalid request or missing Idempotency-Key"},
           {"401", "Unauthenticated"},
           {"402", "Insufficient credits"},
           {"409", "Conflict — different job already exists for this idempotency key"},
           {"500", "Internal server error"}}},
-        {"/sprite/job/{job_id}", "get", "200",
+        {"/sprite/job/{job_id}", "get", "sprite_get_job", "200",
          R"({"description":"Job status retrieved","content":{"application/json":{"schema":{"$ref":"#/components/schemas/SpriteJobData"}}}})",
          {{"401", "Unauthenticated"}, {"404", "Job not found"}, {"500", "Internal server error"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const auto& operation = test::operation(c.path, c.method);
+        EXPECT_EQ(operation["operationId"], c.id);
         EXPECT_EQ(test::compact(operation["tags"]), R"(["Sprite"])");
         const auto& responses = operation["responses"];
         std::vector<std::string> statuses{c.success_status};

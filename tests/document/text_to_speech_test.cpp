@@ -139,7 +139,7 @@ TEST(TextToSpeechResponses, DescriptionsAndInlineSchemas) {
 
 // The records in their wire form, including the absent fields no example shows.
 TEST(TextToSpeechRecords, AbsentFieldsAreNullOrLeftOut) {
-    using namespace developer_api;
+    using namespace developer_api::tts;
     const SingleTextToSpeechRequest bare{.text = "Hi", .play_in_app = false, .speed = 1.5};
     EXPECT_EQ(openapi::Example(bare).dump(),
               R"({"audio_format":null,"play_in_app":false,"speed":1.5,"text":"Hi","voice_gender":null,)"
@@ -151,7 +151,7 @@ TEST(TextToSpeechRecords, AbsentFieldsAreNullOrLeftOut) {
 }
 
 TEST(TextToSpeechRecords, EnumerationsWriteTheirWireNames) {
-    using namespace developer_api;
+    using namespace developer_api::tts;
     EXPECT_EQ(openapi::Example(VoiceLanguage::PtBr).dump(), R"("pt_BR")");
     EXPECT_EQ(openapi::Example(VoiceGender::Other).dump(), R"("other")");
     EXPECT_EQ(openapi::Example(AudioFormat::Ogg).dump(), R"("ogg")");
@@ -161,7 +161,7 @@ TEST(TextToSpeechRecords, EnumerationsWriteTheirWireNames) {
 }
 
 TEST(TextToSpeechRecords, VolumeIsWidenedFromSinglePrecision) {
-    using namespace developer_api;
+    using namespace developer_api::tts;
     EXPECT_EQ(openapi::Example(SetVolumeRequest{.volume = 0.7f}).dump(), R"({"volume":0.699999988079071})");
     EXPECT_EQ(openapi::Example(VolumeData{.volume = 0.5f}).dump(), R"({"volume":0.5})");
 }

@@ -1,0 +1,74 @@
+#include "openapi/builders.hpp"
+
+#include <utility>
+
+namespace openapi {
+namespace {
+
+constexpr const char* json_media_type = "application/json";
+
+} // namespace
+
+Schema int32_integer() { return integer().format(Format::Int32); }
+Schema int64_integer() { return integer().format(Format::Int64); }
+Schema float_number() { return number().format(Format::Float); }
+Schema double_number() { return number().format(Format::Double); }
+
+Parameter path_parameter(std::string name, Schema schema) {
+    return Parameter{.name = std::move(name), .in = ParameterLocation::Path, .required = true,
+                     .schema = std::move(schema)};
+}
+
+Parameter path_parameter(std::string name, std::string description, Schema schema) {
+    return Parameter{.name = std::move(name), .in = ParameterLocation::Path, .description = std::move(description),
+                     .required = true, .schema = std::move(schema)};
+}
+
+Parameter query_parameter(std::string name, Presence presence, Schema schema) {
+    return Parameter{.name = std::move(name), .in = ParameterLocation::Query,
+                     .required = presence == Presence::Required, .schema = std::move(schema)};
+}
+
+Parameter query_parameter(std::string name, std::string description, Presence presence, Schema schema,
+                          std::optional<Example> example) {
+    return Parameter{.name = std::move(name), .in = ParameterLocation::Query, .description = std::move(description),
+                     .required = presence == Presence::Required, .schema = std::move(schema),
+                     .example = std::move(example)};
+}
+
+Parameter header_parameter(std::string name, std::string description, Presence presence, Schema schema) {
+    return Parameter{.name = std::move(name), .in = ParameterLocation::Header, .description = std::move(description),
+                     .required = presence == Presence::Required, .schema = std::move(schema)};
+}
+
+RequestBody json_request_body(Schema schema) {
+    return RequestBody{.content = {{json_media_type, MediaType{.schema = std::move(schema)}}}, .required = true};
+}
+
+RequestBody json_request_body(std::string description, Schema schema) {
+    return RequestBody{.description = std::move(description),
+                       .content = {{json_media_type, MediaType{.schema = std::move(schema)}}},
+                       .required = true};
+}
+
+RequestBody json_request_body(Schema schema, std::map<std::string, NamedExample> examples) {
+    return RequestBody{
+        .content = {{json_media_type, MediaType{.schema = std::move(schema), .examples = std::move(examples)}}},
+        .required = true};
+}
+
+Response response(std::string description) { return Response{.description = std::move(description)}; }
+
+Response json_response(std::string description, Schema schema) {
+    return Response{.description = std::move(description),
+                    .content = {{json_media_type, MediaType{.schema = std::move(schema)}}}};
+}
+
+Response json_response(std::string description, Schema schema, Example example) {
+    return Response{
+        .description = std::move(description),
+        .content = {{json_media_type, MediaType{.schema = std::move(schema), .example = std::move(example)}}},
+    };
+}
+
+} // namespace openapi

@@ -7,6 +7,19 @@ namespace {
 
 constexpr const char* json_media_type = "application/json";
 
+// Built by moving the media type in: a braced list would copy its schema.
+std::map<std::string, MediaType> json_body_content(MediaType media_type) {
+    std::map<std::string, MediaType> content;
+    content.emplace(json_media_type, std::move(media_type));
+    return content;
+}
+
+std::vector<std::pair<std::string, MediaType>> json_response_content(MediaType media_type) {
+    std::vector<std::pair<std::string, MediaType>> content;
+    content.emplace_back(json_media_type, std::move(media_type));
+    return content;
+}
+
 } // namespace
 
 Schema int32_integer() { return integer().format(Format::Int32); }
@@ -42,18 +55,18 @@ Parameter header_parameter(std::string name, std::string description, Presence p
 }
 
 RequestBody json_request_body(Schema schema) {
-    return RequestBody{.content = {{json_media_type, MediaType{.schema = std::move(schema)}}}, .required = true};
+    return RequestBody{.content = json_body_content(MediaType{.schema = std::move(schema)}), .required = true};
 }
 
 RequestBody json_request_body(std::string description, Schema schema) {
     return RequestBody{.description = std::move(description),
-                       .content = {{json_media_type, MediaType{.schema = std::move(schema)}}},
+                       .content = json_body_content(MediaType{.schema = std::move(schema)}),
                        .required = true};
 }
 
 RequestBody json_request_body(Schema schema, std::map<std::string, NamedExample> examples) {
     return RequestBody{
-        .content = {{json_media_type, MediaType{.schema = std::move(schema), .examples = std::move(examples)}}},
+        .content = json_body_content(MediaType{.schema = std::move(schema), .examples = std::move(examples)}),
         .required = true};
 }
 
@@ -61,13 +74,13 @@ Response response(std::string description) { return Response{.description = std:
 
 Response json_response(std::string description, Schema schema) {
     return Response{.description = std::move(description),
-                    .content = {{json_media_type, MediaType{.schema = std::move(schema)}}}};
+                    .content = json_response_content(MediaType{.schema = std::move(schema)})};
 }
 
 Response json_response(std::string description, Schema schema, Example example) {
     return Response{
         .description = std::move(description),
-        .content = {{json_media_type, MediaType{.schema = std::move(schema), .example = std::move(example)}}},
+        .content = json_response_content(MediaType{.schema = std::move(schema), .example = std::move(example)}),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "openapi/schema.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "openapi/emit.hpp"
 
@@ -74,6 +75,9 @@ void put_discriminator(render::Emitter& out, const std::optional<Discriminator>&
 } // namespace
 
 struct Schema::Extras {
+    std::optional<std::string> custom_format;
+    std::optional<std::vector<Example>> enum_values;
+    std::vector<Example> examples;
     std::optional<std::string> title;
     std::optional<std::string> summary;
     std::optional<Example> default_value;
@@ -102,7 +106,10 @@ struct Schema::Extras {
     std::optional<Discriminator> discriminator;
 };
 
-Schema::Schema(Kind kind, std::vector<Type> types) : kind_(kind), types_(std::move(types)) {}
+Schema::Schema(Kind kind, std::initializer_list<Type> types) : kind_(kind) {
+    if (types.size() > std::size(types_)) throw std::length_error("a type list longer than its names");
+    for (Type type : types) types_[type_count_++] = type;
+}
 
 Schema::Extras& Schema::extras() {
     if (!extras_)
@@ -117,15 +124,29 @@ const Schema::Extras& Schema::extras() const {
     return extras_ ? *extras_ : none;
 }
 
-Schema Schema::nullable() && { types_.push_back(Type::Null); return std::move(*this); }
-Schema Schema::any_type() && { types_.clear(); return std::move(*this); }
+Schema Schema::nullable() && {
+    if (type_count_ == std::size(types_)) throw std::length_error("a type list longer than its names");
+    types_[type_count_++] = Type::Null;
+    return std::move(*this);
+}
+
+Schema Schema::any_type() && { type_count_ = 0; return std::move(*this); }
 Schema Schema::title(std::string text) && { extras().title = std::move(text); return std::move(*this); }
-Schema Schema::format(Format format) && { format_ = format_name(format); return std::move(*this); }
-Schema Schema::format(std::string format) && { format_ = std::move(format); return std::move(*this); }
+Schema Schema::format(Format format) && {
+    format_ = format_name(format);
+    if (extras_) extras().custom_format.reset();
+    return std::move(*this);
+}
+
+Schema Schema::format(std::string format) && {
+    format_ = nullptr;
+    extras().custom_format = std::move(format);
+    return std::move(*this);
+}
 Schema Schema::description(std::string text) && { description_ = std::move(text); return std::move(*this); }
 Schema Schema::summary(std::string text) && { extras().summary = std::move(text); return std::move(*this); }
 Schema Schema::default_value(Example value) && { extras().default_value = std::move(value); return std::move(*this); }
-Schema Schema::enum_values(std::vector<Example> values) && { enum_ = std::move(values); return std::move(*this); }
+Schema Schema::enum_values(std::vector<Example> values) && { extras().enum_values = std::move(values); return std::move(*this); }
 Schema Schema::required(std::string name) && { required_.push_back(std::move(name)); return std::move(*this); }
 
 Schema Schema::required(std::initializer_list<const char*> names) && {
@@ -162,7 +183,7 @@ Schema Schema::property_names(Schema schema) && {
 
 Schema Schema::deprecated(bool flag) && { extras().deprecated = flag; return std::move(*this); }
 Schema Schema::example(Example value) && { example_ = std::move(value); return std::move(*this); }
-Schema Schema::examples(std::vector<Example> values) && { examples_ = std::move(values); return std::move(*this); }
+Schema Schema::examples(std::vector<Example> values) && { extras().examples = std::move(values); return std::move(*this); }
 Schema Schema::write_only(bool flag) && { extras().write_only = flag; return std::move(*this); }
 Schema Schema::read_only(bool flag) && { extras().read_only = flag; return std::move(*this); }
 Schema Schema::multiple_of(Number value) && { extras().multiple_of = value; return std::move(*this); }
@@ -184,11 +205,11 @@ Schema Schema::unique_items(bool flag) && { extras().unique_items = flag; return
 Schema Schema::discriminator(Discriminator discriminator) && { extras().discriminator = std::move(discriminator); return std::move(*this); }
 
 void Schema::emit_type(render::Emitter& out) const {
-    if (types_.empty()) return;
+    if (type_count_ == 0) return;
     out.key("type");
-    if (types_.size() == 1) return out.text(type_name(types_.front()));
+    if (type_count_ == 1) return out.text(type_name(types_[0]));
     out.begin_array();
-    for (Type type : types_) out.text(type_name(type));
+    for (std::uint8_t n = 0; n < type_count_; ++n) out.text(type_name(types_[n]));
     out.end_array();
 }
 
@@ -210,10 +231,13 @@ void Schema::emit_object(render::Emitter& out) const {
     const Extras& x = extras();
     emit_type(out);
     put(out, "title", x.title);
-    put(out, "format", format_);
+    if (format_)
+        put(out, "format", format_);
+    else
+        put(out, "format", x.custom_format);
     put(out, "description", description_);
     put(out, "default", x.default_value);
-    if (enum_) put_list(out, "enum", *enum_);
+    if (x.enum_values) put_list(out, "enum", *x.enum_values);
     if (!required_.empty()) {
         out.key("required");
         out.begin_array();
@@ -232,7 +256,7 @@ void Schema::emit_object(render::Emitter& out) const {
     }
     put(out, "deprecated", x.deprecated);
     put(out, "example", example_);
-    put_examples(out, examples_);
+    put_examples(out, x.examples);
     put(out, "writeOnly", x.write_only);
     put(out, "readOnly", x.read_only);
     put(out, "multipleOf", x.multiple_of);
@@ -263,7 +287,7 @@ void Schema::emit_array(render::Emitter& out) const {
     put(out, "description", description_);
     put(out, "deprecated", x.deprecated);
     put(out, "example", example_);
-    put_examples(out, examples_);
+    put_examples(out, x.examples);
     put(out, "default", x.default_value);
     put(out, "maxItems", x.max_items);
     put(out, "minItems", x.min_items);
@@ -281,7 +305,7 @@ void Schema::emit_composition(render::Emitter& out, const char* key) const {
     put(out, "description", description_);
     put(out, "default", x.default_value);
     put(out, "example", example_);
-    put_examples(out, examples_);
+    put_examples(out, x.examples);
     put_discriminator(out, x.discriminator);
 }
 

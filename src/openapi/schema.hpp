@@ -12,7 +12,7 @@
 
 namespace openapi {
 
-enum class Type { Object, String, Integer, Number, Boolean, Array, Null };
+enum class Type : std::uint8_t { Object, String, Integer, Number, Boolean, Array, Null };
 
 enum class Format {
     Int32, Int64, Float, Double, Byte, Binary, Time, Date, DateTime, Duration, Password, Uuid,
@@ -33,9 +33,9 @@ struct Discriminator {
 // their order.
 class Schema {
 public:
-    enum class Kind { Object, Array, OneOf, AllOf, AnyOf, Reference };
+    enum class Kind : std::uint8_t { Object, Array, OneOf, AllOf, AnyOf, Reference };
 
-    Schema(Kind kind, std::vector<Type> types);
+    Schema(Kind kind, std::initializer_list<Type> types);
 
     // Appends "null" to the type list: the form of an optional plain field.
     Schema nullable() &&;
@@ -102,16 +102,17 @@ private:
     void emit_reference(render::Emitter& out) const;
     void emit_type(render::Emitter& out) const;
 
+    // A document holds a few thousand schemas: the common keys are held
+    // inline and small, the rest apart.
     Kind kind_;
-    std::vector<Type> types_;  // empty: any value
+    std::uint8_t type_count_ = 0;  // 0: any value
+    Type types_[8]{};
+    const char* format_ = nullptr;  // a known format's name; a custom one is an extra
     std::string reference_;  // "#/components/schemas/<component>"; references only
-    std::optional<std::string> format_;
     std::optional<std::string> description_;
-    std::optional<std::vector<Example>> enum_;
     std::vector<std::string> required_;
     std::vector<std::pair<std::string, Schema>> properties_;  // kept in byte order of the name
     std::optional<Example> example_;
-    std::vector<Example> examples_;
     std::shared_ptr<const Schema> items_;  // null with an array: `items: false`
     std::vector<Schema> composition_;  // oneOf, allOf or anyOf
     // Keys that few schemas set live apart, so the common schema stays small.

@@ -1,12 +1,14 @@
 #include "cli/output.hpp"
 
-#include <unicode/ucasemap.h>
-#include <unicode/utf8.h>
+#include <unicase.h>
 #include <unistd.h>
+#include <unistr.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace cli {
 namespace {
@@ -19,28 +21,21 @@ public:
 
 const WriteZeroCategory write_zero_category;
 
-struct CaseMapDeleter {
-    void operator()(UCaseMap* map) const { ucasemap_close(map); }
+struct FreeDeleter {
+    void operator()(uint8_t* bytes) const { std::free(bytes); }
 };
 
-// Upper-cases one run of valid UTF-8.
-std::string upper_valid_run(std::string_view run) {
-    UErrorCode status = U_ZERO_ERROR;
-    // "" is the root locale: the same result in every process locale.
-    std::unique_ptr<UCaseMap, CaseMapDeleter> map(ucasemap_open("", U_FOLD_CASE_DEFAULT, &status));
-    if (U_FAILURE(status)) return std::string(run);
-    std::string out(run.size() + 16, '\0');
-    int32_t length = 0;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        status = U_ZERO_ERROR;
-        length = ucasemap_utf8ToUpper(map.get(), out.data(), static_cast<int32_t>(out.size()), run.data(),
-                                      static_cast<int32_t>(run.size()), &status);
-        if (status != U_BUFFER_OVERFLOW_ERROR) break;
-        out.resize(static_cast<std::size_t>(length));  // full case mapping can lengthen a text
-    }
-    if (U_FAILURE(status)) return std::string(run);
-    out.resize(static_cast<std::size_t>(length));
-    return out;
+// Appends one run of valid UTF-8 in upper case.
+void append_upper(std::string& out, std::string_view run) {
+    if (run.empty()) return;
+    std::size_t length = 0;
+    // No language: the root locale's mapping, never the Turkish or Lithuanian
+    // rules that the process locale could select.
+    const std::unique_ptr<uint8_t, FreeDeleter> upper(u8_toupper(reinterpret_cast<const uint8_t*>(run.data()),
+                                                                  run.size(), nullptr, nullptr, nullptr, &length));
+    // on valid input, running out of memory is its only failure
+    if (!upper) throw std::bad_alloc();
+    out.append(reinterpret_cast<const char*>(upper.get()), length);
 }
 
 } // namespace
@@ -74,20 +69,23 @@ std::string to_upper(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const auto length = static_cast<int32_t>(text.size());
-    int32_t run_start = 0;
-    int32_t i = 0;
-    while (i < length) {
-        const int32_t start = i;
-        UChar32 c;
-        U8_NEXT(bytes, i, length, c);
-        if (c >= 0) continue;
-        // an invalid sequence: flush the valid run before it, keep its bytes
-        out += upper_valid_run(text.substr(run_start, start - run_start));
-        out.append(text.substr(start, i - start));
-        run_start = i;
+    std::size_t run_start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        ucs4_t c;
+        const int length = u8_mbtoucr(&c, bytes + i, text.size() - i);
+        if (length > 0) {
+            i += static_cast<std::size_t>(length);
+            continue;
+        }
+        // A byte that starts no character: the run before it is upper-cased, the
+        // byte is kept. A continuation byte never starts one, so going on byte by
+        // byte keeps exactly the bytes of the broken sequence.
+        append_upper(out, text.substr(run_start, i - run_start));
+        out += text[i];
+        run_start = ++i;
     }
-    out += upper_valid_run(text.substr(run_start));
+    append_upper(out, text.substr(run_start));
     return out;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstddef>
 #include <random>
 #include <string>
@@ -204,6 +205,17 @@ class ToUpper : public testing::TestWithParam<UpperCase> {};
 
 TEST_P(ToUpper, RootLocaleFullMapping) { EXPECT_EQ(cli::to_upper(GetParam().in), GetParam().out); }
 
+// The process locale selects Turkish case rules (i to a dotted capital I) for
+// any mapping that asks it for a language.
+TEST_P(ToUpper, SameUnderATurkishProcessLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "tr_TR.UTF-8"), nullptr)
+        << "locale tr_TR.UTF-8 is not installed: run scripts/install-deps.sh --test";
+    const std::string upper = cli::to_upper(GetParam().in);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(upper, GetParam().out);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cli, ToUpper,
     testing::Values(UpperCase{"empty", "", ""},
@@ -226,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UpperCase{"greek_final_sigma", "\u03c3\u03b1\u03c2", "\u03a3\u0391\u03a3"},
                     // accents kept (root, not Greek rules); iota with dialytika and tonos decomposes
                     UpperCase{"greek_accents", "\u03ac\u0390", "\u0386\u0399\u0308\u0301"},
+                    UpperCase{"greek_ypogegrammeni_expands", "\u1fb3", "\u0391\u0399"},
                     UpperCase{"titlecase_digraph", "\u01c6", "\u01c4"},
+                    UpperCase{"j_with_caron_decomposes", "\u01f0", "J\u030c"},
                     UpperCase{"n_preceded_by_apostrophe", "\u0149", "\u02bcN"},
                     UpperCase{"uncased_scripts", "\u65e5\u672c \u05e9", "\u65e5\u672c \u05e9"},
                     UpperCase{"lone_high_byte", "\xff", "\xff"},

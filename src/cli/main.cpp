@@ -1,7 +1,6 @@
 // generate_openapi [FORMAT [OUTPUT_PATH]]: writes the OpenAPI description of
 // the Mervane Developer API as JSON (default) or YAML ("yaml"), to standard
 // output or to OUTPUT_PATH.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -22,7 +21,7 @@ namespace {
 [[noreturn]] void fatal(std::string_view message, std::string_view description) {
     std::string report = "generate_openapi: ";
     report.append(message).append(": ").append(description).append("\n");
-    (void)cli::write_all(STDERR_FILENO, report);
+    (void)cli::write_all(report, [](const char* data, std::size_t size) { return ::write(STDERR_FILENO, data, size); });
     std::_Exit(101);
 }
 
@@ -50,16 +49,6 @@ std::string render_document(std::string_view format) {
     }
 }
 
-void write_file(const char* path, std::string_view text, std::string_view format) {
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) fatal("Unable to create file", std::error_code(errno, std::generic_category()));
-    if (auto error = cli::write_all(fd, text)) fatal("Unable to write data", error);
-    // close can report a write that the kernel deferred
-    if (::close(fd) != 0) fatal("Unable to write data", std::error_code(errno, std::generic_category()));
-    const std::string confirmation = "OpenAPI " + cli::to_upper(format) + " written to " + path + "\n";
-    if (auto error = cli::write_all(STDOUT_FILENO, confirmation)) fatal("Unable to write data", error);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -67,13 +56,11 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     const std::string_view format = argc >= 2 ? argv[1] : "json";
-    std::string text = render_document(format);
+    const std::string text = render_document(format);
 
-    if (argc > 2) {
-        write_file(argv[2], text, format);
-    } else {
-        text += '\n';
-        if (auto error = cli::write_all(STDOUT_FILENO, text)) fatal("Unable to write data", error);
-    }
+    const cli::Files files = cli::system_files();
+    const auto failure =
+        argc > 2 ? cli::write_document(argv[2], text, format, files) : cli::print_document(text, files);
+    if (failure) fatal(failure->message, failure->cause);
     return 0;
 }

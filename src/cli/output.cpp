@@ -1,5 +1,6 @@
 #include "cli/output.hpp"
 
+#include <fcntl.h>
 #include <unicase.h>
 #include <unistd.h>
 #include <unistr.h>
@@ -38,6 +39,22 @@ void append_upper(std::string& out, std::string_view run) {
     out.append(reinterpret_cast<const char*>(upper.get()), length);
 }
 
+std::error_code last_error() { return {errno, std::generic_category()}; }
+
+std::error_code write_all_to(int fd, std::string_view data, const Files& files) {
+    return write_all(data, [fd, &files](const char* bytes, std::size_t size) { return files.write(fd, bytes, size); });
+}
+
+// Closes standard output after its last byte, as coreutils' close_stdout does:
+// an error that the file system reports only at close is still an error.
+// Something has always been written first, so a standard output that was
+// never open has already failed with EBADF there. Not retried on EINTR:
+// Linux releases the descriptor even when close fails.
+std::error_code close_stdout(const Files& files) {
+    if (files.close(STDOUT_FILENO) != 0) return last_error();
+    return {};
+}
+
 } // namespace
 
 std::error_code write_zero_error() { return {1, write_zero_category}; }
@@ -55,8 +72,35 @@ std::error_code write_all(std::string_view data, const Writer& write) {
     return {};
 }
 
-std::error_code write_all(int fd, std::string_view data) {
-    return write_all(data, [fd](const char* bytes, std::size_t size) { return ::write(fd, bytes, size); });
+Files system_files() {
+    return {
+        .create = [](const char* path) { return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); },
+        .write = [](int fd, const char* data, std::size_t size) { return ::write(fd, data, size); },
+        .close = [](int fd) { return ::close(fd); },
+    };
+}
+
+std::optional<Failure> print_document(std::string_view text, const Files& files) {
+    auto error = write_all_to(STDOUT_FILENO, text, files);
+    // a write of its own: appending it would copy the whole text when it grows
+    if (!error) error = write_all_to(STDOUT_FILENO, "\n", files);
+    if (!error) error = close_stdout(files);
+    if (error) return Failure{unable_to_write, error};
+    return std::nullopt;
+}
+
+std::optional<Failure> write_document(const char* path, std::string_view text, std::string_view format,
+                                      const Files& files) {
+    const int fd = files.create(path);
+    if (fd < 0) return Failure{unable_to_create, last_error()};
+    if (auto error = write_all_to(fd, text, files)) return Failure{unable_to_write, error};
+    // the file is complete before it is confirmed, and close is where some file
+    // systems (NFS, quotas) report a write they deferred
+    if (files.close(fd) != 0) return Failure{unable_to_write, last_error()};
+    const std::string confirmation = "OpenAPI " + to_upper(format) + " written to " + path + "\n";
+    if (auto error = write_all_to(STDOUT_FILENO, confirmation, files)) return Failure{unable_to_write, error};
+    if (auto error = close_stdout(files)) return Failure{unable_to_write, error};
+    return std::nullopt;
 }
 
 std::string describe(const std::error_code& error) {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -18,7 +19,35 @@ std::error_code write_zero_error();
 // Writes every byte in order: short writes continue where they stopped,
 // interrupted calls are retried, a call that accepts zero bytes is an error.
 std::error_code write_all(std::string_view data, const Writer& write);
-std::error_code write_all(int fd, std::string_view data);
+
+// The system calls that the document goes out through, so that tests can
+// script their failures. Each returns what the system call would, with errno.
+struct Files {
+    // open(2) for writing: created with mode 0666 less the umask, or truncated
+    std::function<int(const char* path)> create;
+    std::function<ssize_t(int fd, const char* data, std::size_t size)> write;
+    std::function<int(int fd)> close;
+};
+
+// The operating system's own.
+Files system_files();
+
+inline constexpr std::string_view unable_to_create = "Unable to create file";
+inline constexpr std::string_view unable_to_write = "Unable to write data";
+
+// Why the document did not get out: one of the messages above and its cause.
+struct Failure {
+    std::string_view message;
+    std::error_code cause;
+};
+
+// The document and a line feed on standard output.
+std::optional<Failure> print_document(std::string_view text, const Files& files);
+
+// The document into the file at `path`, then the confirmation line
+// "OpenAPI FORMAT written to PATH" on standard output.
+std::optional<Failure> write_document(const char* path, std::string_view text, std::string_view format,
+                                      const Files& files);
 
 // "No such file or directory (os error 2)": the description of a failure.
 std::string describe(const std::error_code& error);

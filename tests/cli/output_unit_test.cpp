@@ -1,9 +1,13 @@
-// The write-all loop with a scripted writer, the upper-case mapping and error descriptions.
+// The write-all loop and the two output forms with scripted system calls, the
+// upper-case mapping and error descriptions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstddef>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <variant>
@@ -186,6 +190,144 @@ TEST(WriteAll, EveryByteInOrderOrTheError) {
             ASSERT_EQ(writer.sink(), data.substr(0, writer.sink().size())) << "round " << round;
     }
 }
+
+// The calls of the two output forms, scripted: every write takes at most a few
+// bytes, and one chosen call fails.
+enum class Call { Create, Write, Close };
+
+struct Fault {
+    Call call;
+    int fd;  // of the write or close that fails; ignored for create
+    int error;
+};
+
+constexpr int kFileDescriptor = 3;
+constexpr std::size_t kWriteTakes = 7;
+
+class ScriptedFiles {
+public:
+    explicit ScriptedFiles(std::optional<Fault> fault) : fault_(fault) {}
+
+    cli::Files files() {
+        return {
+            .create = [this](const char* path) {
+                trace("create " + std::string(path));
+                return fails(Call::Create, -1) ? -1 : kFileDescriptor;
+            },
+            .write = [this](int fd, const char* data, std::size_t size) -> ssize_t {
+                EXPECT_FALSE(closed_[fd]) << "write to " << fd << " after its close";
+                trace("write " + std::to_string(fd));
+                if (fails(Call::Write, fd)) return -1;
+                const std::size_t count = std::min(size, kWriteTakes);
+                written_[fd].append(data, count);
+                return static_cast<ssize_t>(count);
+            },
+            .close = [this](int fd) {
+                EXPECT_FALSE(closed_[fd]) << fd << " closed twice";
+                closed_[fd] = true;
+                trace("close " + std::to_string(fd));
+                return fails(Call::Close, fd) ? -1 : 0;
+            },
+        };
+    }
+
+    // The calls in order, a run of writes to one descriptor as one entry.
+    const std::vector<std::string>& calls() const { return calls_; }
+    std::string written(int fd) const { return written_.count(fd) != 0 ? written_.at(fd) : ""; }
+
+private:
+    void trace(std::string call) {
+        if (calls_.empty() || calls_.back() != call || call.rfind("write", 0) != 0) calls_.push_back(std::move(call));
+    }
+
+    bool fails(Call call, int fd) {
+        if (!fault_ || fault_->call != call || (call != Call::Create && fault_->fd != fd)) return false;
+        errno = fault_->error;
+        fault_.reset();
+        return true;
+    }
+
+    std::optional<Fault> fault_;
+    std::vector<std::string> calls_;
+    std::map<int, std::string> written_;
+    std::map<int, bool> closed_;
+};
+
+enum class Form { Stdout, File };
+
+struct OutputCase {
+    const char* name;
+    Form form;
+    std::optional<Fault> fault;
+    std::vector<std::string> calls;
+    std::string_view message;  // empty: no failure
+    int error;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
+
+class DocumentOutput : public testing::TestWithParam<OutputCase> {};
+
+TEST_P(DocumentOutput, CallsInOrderAndTheFirstFailureReported) {
+    const auto& c = GetParam();
+    const std::string document = pattern(50);
+    ScriptedFiles scripted(c.fault);
+    const auto failure = c.form == Form::Stdout
+                             ? cli::print_document(document, scripted.files())
+                             : cli::write_document("out.yaml", document, "yaml", scripted.files());
+    EXPECT_EQ(scripted.calls(), c.calls);
+    if (c.message.empty()) {
+        EXPECT_FALSE(failure) << failure->message << ": " << cli::describe(failure->cause);
+    } else {
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->message, c.message);
+        EXPECT_EQ(failure->cause, std::error_code(c.error, std::generic_category()));
+    }
+    // Each descriptor gets a prefix of what is meant for it, and all of it
+    // before it is closed.
+    const std::map<int, std::string> meant = {
+        {STDOUT_FILENO, c.form == Form::Stdout ? document + "\n" : "OpenAPI YAML written to out.yaml\n"},
+        {kFileDescriptor, c.form == Form::File ? document : ""}};
+    for (const auto& [fd, bytes] : meant) {
+        EXPECT_TRUE(bytes.starts_with(scripted.written(fd))) << "descriptor " << fd;
+        const bool closed = std::find(c.calls.begin(), c.calls.end(), "close " + std::to_string(fd)) != c.calls.end();
+        if (closed || c.message.empty()) {
+            EXPECT_EQ(scripted.written(fd), bytes) << "descriptor " << fd;
+        }
+    }
+}
+
+const std::vector<std::string> printed = {"write 1", "close 1"};
+const std::vector<std::string> written_and_confirmed = {"create out.yaml", "write 3", "close 3", "write 1",
+                                                        "close 1"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, DocumentOutput,
+    testing::Values(
+        OutputCase{"stdout", Form::Stdout, {}, printed, {}, 0},
+        OutputCase{"stdout_write_fails", Form::Stdout, Fault{Call::Write, 1, ENOSPC}, {"write 1"},
+                   cli::unable_to_write, ENOSPC},
+        // errors that a file system reports only at close
+        OutputCase{"stdout_close_fails", Form::Stdout, Fault{Call::Close, 1, EIO}, printed, cli::unable_to_write,
+                   EIO},
+        OutputCase{"stdout_close_over_quota", Form::Stdout, Fault{Call::Close, 1, EDQUOT}, printed,
+                   cli::unable_to_write, EDQUOT},
+        // the descriptor is gone after an interrupted close: it is not closed again
+        OutputCase{"stdout_close_interrupted", Form::Stdout, Fault{Call::Close, 1, EINTR}, printed,
+                   cli::unable_to_write, EINTR},
+        OutputCase{"file", Form::File, {}, written_and_confirmed, {}, 0},
+        OutputCase{"file_cannot_be_created", Form::File, Fault{Call::Create, 0, EACCES}, {"create out.yaml"},
+                   cli::unable_to_create, EACCES},
+        OutputCase{"file_write_fails", Form::File, Fault{Call::Write, kFileDescriptor, EFBIG},
+                   {"create out.yaml", "write 3"}, cli::unable_to_write, EFBIG},
+        // no confirmation of a file whose close failed
+        OutputCase{"file_close_fails", Form::File, Fault{Call::Close, kFileDescriptor, EIO},
+                   {"create out.yaml", "write 3", "close 3"}, cli::unable_to_write, EIO},
+        OutputCase{"confirmation_write_fails", Form::File, Fault{Call::Write, 1, EPIPE},
+                   {"create out.yaml", "write 3", "close 3", "write 1"}, cli::unable_to_write, EPIPE},
+        OutputCase{"file_form_stdout_close_fails", Form::File, Fault{Call::Close, 1, EIO}, written_and_confirmed,
+                   cli::unable_to_write, EIO}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Describe, OperatingSystemErrorsCarryTheirCode) {
     EXPECT_EQ(cli::describe({ENOENT, std::generic_category()}), "No such file or directory (os error 2)");

@@ -53,10 +53,10 @@ void to_json(nlohmann::json& out, const ChatCompletion& completion);
 // data URI prefix.
 extern const std::string_view example_jpeg_base64;
 
-extern const ChatCompletionRequest CHAT_COMPLETION_REQUEST_TEXT_EXAMPLE;
-extern const ChatCompletionRequest CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE;
-extern const ChatCompletionRequest CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE;
-extern const ChatCompletion UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE;
+ChatCompletionRequest chat_completion_request_text_example();
+ChatCompletionRequest chat_completion_request_image_example();
+ChatCompletionRequest chat_completion_request_function_example();
+ChatCompletion unified_chat_completion_sync_response();
 
 } // namespace chat
 

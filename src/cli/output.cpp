@@ -5,7 +5,9 @@
 #include <unistd.h>
 #include <unistr.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -14,13 +16,26 @@
 namespace cli {
 namespace {
 
-class WriteZeroCategory : public std::error_category {
+// The errors that this program makes itself, beside those of the system.
+enum class Error { write_zero = 1, memory_exhausted };
+
+const char* text_of(int error) {
+    return static_cast<Error>(error) == Error::memory_exhausted ? "memory exhausted" : "failed to write whole buffer";
+}
+
+class OutputCategory : public std::error_category {
 public:
-    const char* name() const noexcept override { return "write"; }
-    std::string message(int) const override { return "failed to write whole buffer"; }
+    const char* name() const noexcept override { return "output"; }
+    std::string message(int error) const override { return text_of(error); }
 };
 
-const WriteZeroCategory write_zero_category;
+constinit const OutputCategory output_category;
+
+// strerror_r comes in two forms: GNU's returns the text, POSIX's fills the buffer.
+[[maybe_unused]] const char* strerror_text(const char* text, const char*) { return text; }
+[[maybe_unused]] const char* strerror_text(int failed, const char* buffer) {
+    return failed == 0 ? buffer : "Unknown error";
+}
 
 struct FreeDeleter {
     void operator()(uint8_t* bytes) const { std::free(bytes); }
@@ -29,14 +44,22 @@ struct FreeDeleter {
 // Appends one run of valid UTF-8 in upper case.
 void append_upper(std::string& out, std::string_view run) {
     if (run.empty()) return;
-    std::size_t length = 0;
-    // No language: the root locale's mapping, never the Turkish or Lithuanian
-    // rules that the process locale could select.
-    const std::unique_ptr<uint8_t, FreeDeleter> upper(u8_toupper(reinterpret_cast<const uint8_t*>(run.data()),
-                                                                  run.size(), nullptr, nullptr, nullptr, &length));
-    // on valid input, running out of memory is its only failure
-    if (!upper) throw std::bad_alloc();
-    out.append(reinterpret_cast<const char*>(upper.get()), length);
+    for (;;) {
+        std::size_t length = 0;
+        // No language: the root locale's mapping, never the Turkish or
+        // Lithuanian rules that the process locale could select.
+        const std::unique_ptr<uint8_t, FreeDeleter> upper(u8_toupper(
+            reinterpret_cast<const uint8_t*>(run.data()), run.size(), nullptr, nullptr, nullptr, &length));
+        if (upper) {
+            out.append(reinterpret_cast<const char*>(upper.get()), length);
+            return;
+        }
+        // On valid input, running out of memory is its only failure: handled
+        // as operator new handles its own.
+        const std::new_handler handler = std::get_new_handler();
+        if (handler == nullptr) throw std::bad_alloc();
+        handler();
+    }
 }
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
@@ -57,7 +80,9 @@ std::error_code close_stdout(const Files& files) {
 
 } // namespace
 
-std::error_code write_zero_error() { return {1, write_zero_category}; }
+std::error_code write_zero_error() { return {static_cast<int>(Error::write_zero), output_category}; }
+
+std::error_code memory_exhausted_error() { return {static_cast<int>(Error::memory_exhausted), output_category}; }
 
 std::error_code write_all(std::string_view data, const Writer& write) {
     while (!data.empty()) {
@@ -97,16 +122,40 @@ std::optional<Failure> write_document(const char* path, std::string_view text, s
     // the file is complete before it is confirmed, and close is where some file
     // systems (NFS, quotas) report a write they deferred
     if (files.close(fd) != 0) return Failure{unable_to_write, last_error()};
-    const std::string confirmation = "OpenAPI " + to_upper(format) + " written to " + path + "\n";
+    std::string confirmation;
+    try {
+        confirmation = "OpenAPI " + to_upper(format) + " written to " + path + "\n";
+    } catch (const std::bad_alloc&) {  // when no new handler has ended the process
+        return Failure{unable_to_write, memory_exhausted_error()};
+    }
     if (auto error = write_all_to(STDOUT_FILENO, confirmation, files)) return Failure{unable_to_write, error};
     if (auto error = close_stdout(files)) return Failure{unable_to_write, error};
     return std::nullopt;
 }
 
-std::string describe(const std::error_code& error) {
-    if (error.category() == std::generic_category() || error.category() == std::system_category())
-        return error.message() + " (os error " + std::to_string(error.value()) + ")";
-    return error.message();
+std::string_view describe(const std::error_code& error, std::span<char> buffer) noexcept {
+    if (error.category() == output_category) return text_of(error.value());
+    std::size_t used = 0;
+    const auto append = [&](std::string_view text) {
+        const std::size_t count = std::min(text.size(), buffer.size() - used);
+        std::copy_n(text.data(), count, buffer.data() + used);
+        used += count;
+    };
+    if (error.category() == std::generic_category() || error.category() == std::system_category()) {
+        char text[description_size];
+        append(strerror_text(::strerror_r(error.value(), text, sizeof text), text));
+        char number[16];
+        append(" (os error ");
+        append({number, std::to_chars(number, number + sizeof number, error.value()).ptr});
+        append(")");
+    } else {
+        try {
+            append(error.message());
+        } catch (...) {
+            append(error.category().name());
+        }
+    }
+    return {buffer.data(), used};
 }
 
 std::string to_upper(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -15,6 +16,8 @@ using Writer = std::function<ssize_t(const char* data, std::size_t size)>;
 
 // The error of a write that accepted nothing.
 std::error_code write_zero_error();
+// The error of an allocation that failed.
+std::error_code memory_exhausted_error();
 
 // Writes every byte in order: short writes continue where they stopped,
 // interrupted calls are retried, a call that accepts zero bytes is an error.
@@ -49,8 +52,13 @@ std::optional<Failure> print_document(std::string_view text, const Files& files)
 std::optional<Failure> write_document(const char* path, std::string_view text, std::string_view format,
                                       const Files& files);
 
-// "No such file or directory (os error 2)": the description of a failure.
-std::string describe(const std::error_code& error);
+// Room for any description below: texts of strerror are at most about 50 bytes.
+inline constexpr std::size_t description_size = 128;
+
+// "No such file or directory (os error 2)": the description of a failure,
+// written into `buffer` (cut to its size) or a static text. It allocates
+// nothing, so it also serves when memory is exhausted.
+std::string_view describe(const std::error_code& error, std::span<char> buffer) noexcept;
 
 // The argument in upper case by the full Unicode mapping of the root locale,
 // whatever the process locale; bytes that are not UTF-8 are kept as they are.

@@ -69,6 +69,11 @@ private:
     bool failed_ = false;
 };
 
+std::string describe(const std::error_code& error) {
+    char buffer[cli::description_size];
+    return std::string(cli::describe(error, buffer));
+}
+
 // Distinct bytes, NUL and high bytes included, so a skipped or repeated chunk shows.
 std::string pattern(std::size_t size) {
     std::string data(size, '\0');
@@ -123,7 +128,7 @@ TEST_P(WriteAllStops, ReportsTheErrorAndWritesNoMore) {
     ScriptedWriter writer(data, c.script);
     const auto error = cli::write_all(data, writer.writer());
     EXPECT_EQ(error, c.error);
-    EXPECT_EQ(cli::describe(error), c.description);
+    EXPECT_EQ(describe(error), c.description);
     EXPECT_EQ(writer.sink(), data.substr(0, c.written));
 }
 
@@ -277,7 +282,7 @@ TEST_P(DocumentOutput, CallsInOrderAndTheFirstFailureReported) {
                              : cli::write_document("out.yaml", document, "yaml", scripted.files());
     EXPECT_EQ(scripted.calls(), c.calls);
     if (c.message.empty()) {
-        EXPECT_FALSE(failure) << failure->message << ": " << cli::describe(failure->cause);
+        EXPECT_FALSE(failure) << failure->message << ": " << describe(failure->cause);
     } else {
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->message, c.message);
@@ -330,9 +335,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Describe, OperatingSystemErrorsCarryTheirCode) {
-    EXPECT_EQ(cli::describe({ENOENT, std::generic_category()}), "No such file or directory (os error 2)");
-    EXPECT_EQ(cli::describe({EACCES, std::system_category()}), "Permission denied (os error 13)");
-    EXPECT_EQ(cli::describe(cli::write_zero_error()), "failed to write whole buffer");
+    EXPECT_EQ(describe({ENOENT, std::generic_category()}), "No such file or directory (os error 2)");
+    EXPECT_EQ(describe({EACCES, std::system_category()}), "Permission denied (os error 13)");
+    EXPECT_EQ(describe({-1, std::generic_category()}), "Unknown error -1 (os error -1)");
+    EXPECT_EQ(describe(cli::write_zero_error()), "failed to write whole buffer");
+    EXPECT_EQ(describe(cli::memory_exhausted_error()), "memory exhausted");
+    EXPECT_NE(cli::write_zero_error(), cli::memory_exhausted_error());
+}
+
+TEST(Describe, CutToTheBuffer) {
+    char small[12];
+    EXPECT_EQ(cli::describe({ENOENT, std::generic_category()}, small), "No such file");
+    char tiny[1];
+    EXPECT_EQ(cli::describe({ENOENT, std::generic_category()}, std::span<char>(tiny, 0)), "");
+    EXPECT_EQ(cli::describe({EIO, std::generic_category()}, tiny), "I");
 }
 
 struct UpperCase {

@@ -21,6 +21,12 @@ constexpr rlim_t KiB = 1024;
 constexpr rlim_t MiB = 1024 * KiB;
 constexpr rlim_t kSweepStep = 32 * KiB;
 
+#ifdef GENERATE_OPENAPI_SANITIZED
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+
 struct Limit {
     const char* name;
     int resource;
@@ -109,9 +115,7 @@ protected:
 };
 
 TEST_P(MemoryLimit, DocumentOrOneReportLine) {
-#ifdef GENERATE_OPENAPI_SANITIZED
-    GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit here";
-#else
+    if (sanitized) GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit here";
     const auto& table = limit().table;
     std::ostringstream measured;
     measured << limit().name << ' ' << form().name << ':';
@@ -151,7 +155,6 @@ TEST_P(MemoryLimit, DocumentOrOneReportLine) {
     }
     measured << ", " << reports << " reports in " << kSweepStep / KiB << "K steps";
     std::cout << measured.str() << std::endl;
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, MemoryLimit, testing::Combine(testing::Values(address_space, data),

@@ -9,7 +9,7 @@ want_test=0
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
 
-build_packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libyaml-dev libicu-dev)
+build_packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libyaml-dev libunistring-dev)
 test_packages=(libgtest-dev libbenchmark-dev valgrind hyperfine python3 python3-yaml
                locales nodejs npm chromium time libjpeg62-turbo-dev)
 

@@ -1,16 +1,17 @@
 // generate_openapi [FORMAT [OUTPUT_PATH]]: writes the OpenAPI description of
 // the Mervane Developer API as JSON (default) or YAML ("yaml"), to standard
 // output or to OUTPUT_PATH.
-#include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/output.hpp"
 #include "developer_api/document.hpp"
@@ -18,43 +19,79 @@
 
 namespace {
 
+iovec piece(std::string_view text) { return {const_cast<char*>(text.data()), text.size()}; }
+
+// All of the pieces on standard error, or as much as it takes.
+void write_report(std::span<iovec> pieces) noexcept {
+    while (!pieces.empty()) {
+        const ssize_t written = ::writev(STDERR_FILENO, pieces.data(), static_cast<int>(pieces.size()));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;  // nowhere left to report to
+        auto left = static_cast<std::size_t>(written);
+        while (!pieces.empty() && left >= pieces.front().iov_len) {
+            left -= pieces.front().iov_len;
+            pieces = pieces.subspan(1);
+        }
+        if (!pieces.empty()) {
+            iovec& first = pieces.front();
+            first.iov_base = static_cast<char*>(first.iov_base) + left;
+            first.iov_len -= left;
+        }
+    }
+}
+
 // The one way the program fails: the report on standard error, status 101.
-[[noreturn]] void fatal(std::string_view message, std::string_view description) {
-    std::string report = "generate_openapi: ";
-    report.append(message).append(": ").append(description).append("\n");
-    (void)cli::write_all(STDERR_FILENO, report);
+// It allocates nothing, so that it also serves when memory is exhausted.
+[[noreturn]] void fatal(std::string_view message, std::string_view cause) noexcept {
+    iovec pieces[] = {piece("generate_openapi: "), piece(message), piece(": "), piece(cause), piece("\n")};
+    write_report(pieces);
     std::_Exit(101);
 }
 
-[[noreturn]] void fatal(std::string_view message, const std::error_code& error) {
-    fatal(message, cli::describe(error));
+[[noreturn]] void fatal(std::string_view message, const std::error_code& cause) noexcept {
+    char buffer[cli::description_size];
+    fatal(message, cli::describe(cause, buffer));
 }
 
-render::Text render_document(std::string_view format) {
+// An exception says what went wrong in its own words, except for memory.
+[[noreturn]] void fatal(std::string_view message, const std::exception& cause) noexcept {
+    if (dynamic_cast<const std::bad_alloc*>(&cause) != nullptr) fatal(message, cli::memory_exhausted_error());
+    fatal(message, std::string_view(cause.what()));
+}
+
+constexpr std::string_view build_failed = "Failed to build OpenAPI spec";
+constexpr std::string_view json_failed = "Failed to serialize OpenAPI spec to JSON";
+constexpr std::string_view yaml_failed = "Failed to serialize OpenAPI spec to YAML";
+
+// The message of the step under way, for a report wherever memory runs out.
+std::string_view step = build_failed;
+
+// Installed as the new handler: a failed allocation is reported where it
+// happens, as gnulib's xalloc_die does. Unwinding is no way out, since
+// destructors allocate too (nlohmann's json frees its tree through a stack of
+// its own) and a bad_alloc thrown from one of them would end in terminate.
+[[noreturn]] void memory_exhausted() { fatal(step, cli::memory_exhausted_error()); }
+
+// Whatever is not a rendering failure comes from building the document.
+render::Text render_document(std::string_view format) try {
     const openapi::Document model = developer_api::build_document();
     const auto walk = [&model](render::Emitter& out) { openapi::emit(out, model); };
     if (format == "yaml") {
+        step = yaml_failed;
         try {
             return render::yaml(walk);
         } catch (const std::exception& error) {
-            fatal("Failed to serialize OpenAPI spec to YAML", error.what());
+            fatal(yaml_failed, error);
         }
     }
+    step = json_failed;
     try {
         return render::json(walk);
     } catch (const std::exception& error) {
-        fatal("Failed to serialize OpenAPI spec to JSON", error.what());
+        fatal(json_failed, error);
     }
-}
-
-void write_file(const char* path, std::string_view text, std::string_view format) {
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) fatal("Unable to create file", std::error_code(errno, std::generic_category()));
-    if (auto error = cli::write_all(fd, text)) fatal("Unable to write data", error);
-    // close can report a write that the kernel deferred
-    if (::close(fd) != 0) fatal("Unable to write data", std::error_code(errno, std::generic_category()));
-    const std::string confirmation = "OpenAPI " + cli::to_upper(format) + " written to " + path + "\n";
-    if (auto error = cli::write_all(STDOUT_FILENO, confirmation)) fatal("Unable to write data", error);
+} catch (const std::exception& error) {
+    fatal(build_failed, error);
 }
 
 } // namespace
@@ -62,15 +99,15 @@ void write_file(const char* path, std::string_view text, std::string_view format
 int main(int argc, char** argv) {
     // A reader that went away must be reported, not end the process silently.
     std::signal(SIGPIPE, SIG_IGN);
+    std::set_new_handler(memory_exhausted);
 
     const std::string_view format = argc >= 2 ? argv[1] : "json";
-    render::Text text = render_document(format);
+    const render::Text text = render_document(format);
+    step = cli::unable_to_write;  // the confirmation line is made after the file is written
 
-    if (argc > 2) {
-        write_file(argv[2], text.view(), format);
-    } else {
-        text += '\n';
-        if (auto error = cli::write_all(STDOUT_FILENO, text.view())) fatal("Unable to write data", error);
-    }
+    const cli::Files files = cli::system_files();
+    const auto failure = argc > 2 ? cli::write_document(argv[2], text.view(), format, files)
+                                  : cli::print_document(text.view(), files);
+    if (failure) fatal(failure->message, failure->cause);
     return 0;
 }

@@ -16,15 +16,17 @@ namespace {
 // wire form share it.
 constexpr const char* minecraft_tag = "Minecraft";
 
-const Character character_example{
-    .id = "01956752-e94b-7a55-b9d9-249858e817dd",
-    .name = "Chloe Awesome",
-    .short_name = "Chloe",
-    .greeting = "Hiya!",
-    .description = "Chloe is a friendly assistant who loves to help you.",
-    .voice_ids = {"01955d76-ed5b-73e0-a88d-cbeb3c5b499d"},
-    .meta = CharacterMeta{CharacterMinecraftMeta{.skin_url = "https://example.com/skins/chloe.png"}},
-};
+Character character_example() {
+    return {
+        .id = "01956752-e94b-7a55-b9d9-249858e817dd",
+        .name = "Chloe Awesome",
+        .short_name = "Chloe",
+        .greeting = "Hiya!",
+        .description = "Chloe is a friendly assistant who loves to help you.",
+        .voice_ids = {"01955d76-ed5b-73e0-a88d-cbeb3c5b499d"},
+        .meta = CharacterMeta{CharacterMinecraftMeta{.skin_url = "https://example.com/skins/chloe.png"}},
+    };
+}
 
 } // namespace
 
@@ -67,7 +69,7 @@ Schema character_schema() {
         .property("name", string())
         .property("short_name", string())
         .property("voice_ids", array(string()))
-        .examples({character_example});
+        .examples({character_example()});
 }
 
 Response characters_response() {

@@ -68,30 +68,43 @@ const std::string_view example_jpeg_base64 =
     "GCPOCR51JsewehVGvTWvSnMCiH1GCGuI8VZEfyR6FOnUNF0qZLHYLct2OCMEecEhVg9fZqGAWDWqnQvPmU4vSnPUC9Lc9TDUsNUnPSy9"
     "Lc9LL0wNTQ1f/9k=";
 
-const ChatCompletionRequest CHAT_COMPLETION_REQUEST_TEXT_EXAMPLE{
-    .messages =
-        {
-            Message{.role = Role::System, .content = "You are an entertaining assistant who tries to make jokes."},
-            Message{.role = Role::User, .content = "Hello, how are you doing today?"},
-        },
-    .stream = false,
-};
+namespace {
 
-const ChatCompletionRequest CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE{
-    .messages =
-        {
-            Message{.role = Role::System,
-                    .content = "You are a meticulous game art critic who scrutinizes every pixel and never "
-                               "overlooks a single detail."},
-            Message{.role = Role::User,
-                    .content = std::vector<ContentBlock>{
-                        TextContent{.text = "What is in this image?"},
-                        ImageUrlContent{.image_url = {.url = "data:image/jpeg;base64," +
-                                                             std::string(example_jpeg_base64)}},
-                    }},
-        },
-    .stream = false,
-};
+std::string example_jpeg_data_url() {
+    std::string url = "data:image/jpeg;base64,";
+    url += example_jpeg_base64;
+    return url;
+}
+
+} // namespace
+
+ChatCompletionRequest CHAT_COMPLETION_REQUEST_TEXT_EXAMPLE() {
+    return {
+        .messages =
+            {
+                Message{.role = Role::System, .content = "You are an entertaining assistant who tries to make jokes."},
+                Message{.role = Role::User, .content = "Hello, how are you doing today?"},
+            },
+        .stream = false,
+    };
+}
+
+ChatCompletionRequest CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE() {
+    return {
+        .messages =
+            {
+                Message{.role = Role::System,
+                        .content = "You are a meticulous game art critic who scrutinizes every pixel and never "
+                                   "overlooks a single detail."},
+                Message{.role = Role::User,
+                        .content = std::vector<ContentBlock>{
+                            TextContent{.text = "What is in this image?"},
+                            ImageUrlContent{.image_url = {.url = example_jpeg_data_url()}},
+                        }},
+            },
+        .stream = false,
+    };
+}
 
 namespace {
 
@@ -107,70 +120,74 @@ Property enum_property(const char* description, std::vector<std::string> values)
 
 } // namespace
 
-const ChatCompletionRequest CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE{
-    .messages =
-        {
-            Message{.role = Role::System,
-                    .content = "You are a helpful assistant that can access weather information and perform "
-                               "calculations. Always use the provided tools when appropriate."},
-            Message{.role = Role::User, .content = "What's 15 * 23?"},
-            Message{.role = Role::Assistant,
-                    .content = "I'll calculate 15 * 23 for you.",
-                    .tool_calls = std::vector<ToolCall>{ToolCall{
-                        .id = "call_1",
-                        .type = "function",
-                        .function = {.name = "calculate",
-                                     .arguments = R"({"operation": "multiply", "a": 15, "b": 23})"},
-                    }}},
-            Message{.role = Role::Tool, .content = R"({"result": 345})", .tool_call_id = "call_1"},
-            Message{.role = Role::Assistant, .content = "15 * 23 = 345"},
-            Message{.role = Role::User, .content = "Great! Now what's the weather like in San Francisco?"},
-        },
-    .tools =
-        std::vector<Tool>{
-            Tool{.type = "function",
-                 .function = {.name = "get_weather",
-                              .description = "Get the current weather for a specific location",
-                              .parameters = Parameters{
-                                  .type = "object",
-                                  .properties = {{"location",
-                                                  typed_property("string", "The city and state/country, e.g. "
-                                                                           "'San Francisco, CA'")},
-                                                 {"unit",
-                                                  enum_property("Temperature unit", {"celsius", "fahrenheit"})}},
-                                  .required = std::vector<std::string>{"location"},
-                              }}},
-            Tool{.type = "function",
-                 .function = {.name = "calculate",
-                              .description = "Perform mathematical calculations",
-                              .parameters = Parameters{
-                                  .type = "object",
-                                  .properties = {{"operation",
-                                                  enum_property("The mathematical operation to perform",
-                                                                {"add", "subtract", "multiply", "divide"})},
-                                                 {"a", typed_property("number", "First number")},
-                                                 {"b", typed_property("number", "Second number")}},
-                                  .required = std::vector<std::string>{"operation", "a", "b"},
-                              }}},
-        },
-    .tool_choice = "auto",
-    .stream = false,
-    .max_tokens = 1000,
-    .temperature = 0.7f,
-};
+ChatCompletionRequest CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE() {
+    return {
+        .messages =
+            {
+                Message{.role = Role::System,
+                        .content = "You are a helpful assistant that can access weather information and perform "
+                                   "calculations. Always use the provided tools when appropriate."},
+                Message{.role = Role::User, .content = "What's 15 * 23?"},
+                Message{.role = Role::Assistant,
+                        .content = "I'll calculate 15 * 23 for you.",
+                        .tool_calls = std::vector<ToolCall>{ToolCall{
+                            .id = "call_1",
+                            .type = "function",
+                            .function = {.name = "calculate",
+                                         .arguments = R"({"operation": "multiply", "a": 15, "b": 23})"},
+                        }}},
+                Message{.role = Role::Tool, .content = R"({"result": 345})", .tool_call_id = "call_1"},
+                Message{.role = Role::Assistant, .content = "15 * 23 = 345"},
+                Message{.role = Role::User, .content = "Great! Now what's the weather like in San Francisco?"},
+            },
+        .tools =
+            std::vector<Tool>{
+                Tool{.type = "function",
+                     .function = {.name = "get_weather",
+                                  .description = "Get the current weather for a specific location",
+                                  .parameters = Parameters{
+                                      .type = "object",
+                                      .properties = {{"location",
+                                                      typed_property("string", "The city and state/country, e.g. "
+                                                                               "'San Francisco, CA'")},
+                                                     {"unit",
+                                                      enum_property("Temperature unit", {"celsius", "fahrenheit"})}},
+                                      .required = std::vector<std::string>{"location"},
+                                  }}},
+                Tool{.type = "function",
+                     .function = {.name = "calculate",
+                                  .description = "Perform mathematical calculations",
+                                  .parameters = Parameters{
+                                      .type = "object",
+                                      .properties = {{"operation",
+                                                      enum_property("The mathematical operation to perform",
+                                                                    {"add", "subtract", "multiply", "divide"})},
+                                                     {"a", typed_property("number", "First number")},
+                                                     {"b", typed_property("number", "Second number")}},
+                                      .required = std::vector<std::string>{"operation", "a", "b"},
+                                  }}},
+            },
+        .tool_choice = "auto",
+        .stream = false,
+        .max_tokens = 1000,
+        .temperature = 0.7f,
+    };
+}
 
-const ChatCompletion UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE{
-    .id = "chatcmpl-123",
-    .object = "chat.completion",
-    .created = 1677648672,
-    .model = "gpt-3.5-turbo",
-    .choices = {Choice{
-        .index = 0,
-        .message = {.role = Role::Assistant, .content = "Hello, how can I help you?"},
-        .finish_reason = "stop",
-    }},
-    .usage = Usage{.prompt_tokens = 25, .completion_tokens = 6, .total_tokens = 31},
-};
+ChatCompletion UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE() {
+    return {
+        .id = "chatcmpl-123",
+        .object = "chat.completion",
+        .created = 1677648672,
+        .model = "gpt-3.5-turbo",
+        .choices = {Choice{
+            .index = 0,
+            .message = {.role = Role::Assistant, .content = "Hello, how can I help you?"},
+            .finish_reason = "stop",
+        }},
+        .usage = Usage{.prompt_tokens = 25, .completion_tokens = 6, .total_tokens = 31},
+    };
+}
 
 namespace {
 
@@ -271,7 +288,7 @@ Response chat_completion_success_response() {
         .content =
             {
                 {"application/json",
-                 MediaType{.schema = chat_completion_schema(), .example = UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE}},
+                 MediaType{.schema = chat_completion_schema(), .example = UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE()}},
                 {"text/event-stream", MediaType{.schema = ref("SseStream"), .example = event_stream_example}},
             },
     };
@@ -283,9 +300,9 @@ Operation completion() {
         .request_body = json_request_body(
             ref("ChatCompletionRequest"),
             {
-                {"1_text", {.value = request_example(CHAT_COMPLETION_REQUEST_TEXT_EXAMPLE)}},
-                {"2_image", {.value = request_example(CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE)}},
-                {"3_tool_call", {.value = request_example(CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE)}},
+                {"1_text", {.value = request_example(CHAT_COMPLETION_REQUEST_TEXT_EXAMPLE())}},
+                {"2_image", {.value = request_example(CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE())}},
+                {"3_tool_call", {.value = request_example(CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE())}},
             }),
         .responses = chat_completion_responses(),
     };

@@ -52,9 +52,9 @@ void to_json(nlohmann::json& out, const ChatCompletion& completion);
 // data URI prefix.
 extern const std::string_view example_jpeg_base64;
 
-extern const ChatCompletionRequest CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE;
-extern const ChatCompletionRequest CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE;
-extern const ChatCompletion UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE;
+ChatCompletionRequest CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE();
+ChatCompletionRequest CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE();
+ChatCompletion UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE();
 
 openapi::Schema chat_completion_schema();
 openapi::Schema choice_schema();

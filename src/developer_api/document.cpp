@@ -354,7 +354,12 @@ const ResponseComponent response_components[] = {
     {"SpriteJobData", sprites::sprite_job_data_response},
 };
 
-const Tag declared_tags[] = {
+struct DeclaredTag {
+    const char* name;
+    const char* description;
+};
+
+const DeclaredTag declared_tags[] = {
     {tag::system, "Health, web API authentication, and system information"},
     {tag::chat, "Chat completions with AI models"},
     {tag::catalog, "The Mervane models a mod can suggest with mervane-suggested-model"},
@@ -393,7 +398,8 @@ Document build_document() {
     }
     for (const auto& component : schema_components) document.add_schema(component.name, component.build());
     for (const auto& component : response_components) document.add_response(component.name, component.build());
-    document.tags.emplace(std::begin(declared_tags), std::end(declared_tags));
+    auto& tags = document.tags.emplace();
+    for (const auto& tag : declared_tags) tags.push_back(Tag{.name = tag.name, .description = tag.description});
     document.servers.emplace({Server{.url = "/v1"}});
     return document;
 }

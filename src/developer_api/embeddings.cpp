@@ -48,29 +48,39 @@ void to_json(Example& out, const EmbeddingRequest& request) {
     out["encoding_format"] = or_null(request.encoding_format);
 }
 
-const EmbeddingRequest embedding_request_single_example{
-    .input = "The quick brown fox jumps over the lazy dog",
-};
+EmbeddingRequest embedding_request_single_example() {
+    return {
+        .input = "The quick brown fox jumps over the lazy dog",
+    };
+}
 
-const EmbeddingRequest embedding_request_batch_example{
-    .input = std::vector<std::string>{"first sentence", "second sentence", "third sentence"},
-};
+EmbeddingRequest embedding_request_batch_example() {
+    return {
+        .input = std::vector<std::string>{"first sentence", "second sentence", "third sentence"},
+    };
+}
 
-const EmbeddingRequest embedding_request_model_example{
-    .input = "text to embed",
-    .model = EmbeddingModel::TextEmbedding3Small,
-};
+EmbeddingRequest embedding_request_model_example() {
+    return {
+        .input = "text to embed",
+        .model = EmbeddingModel::TextEmbedding3Small,
+    };
+}
 
-const EmbeddingRequest embedding_request_dimensions_example{
-    .input = "text to embed",
-    .model = EmbeddingModel::TextEmbedding3Large,
-    .dimensions = 1024,
-};
+EmbeddingRequest embedding_request_dimensions_example() {
+    return {
+        .input = "text to embed",
+        .model = EmbeddingModel::TextEmbedding3Large,
+        .dimensions = 1024,
+    };
+}
 
-const EmbeddingRequest embedding_request_base64_example{
-    .input = std::vector<std::string>{"a", "b"},
-    .encoding_format = EmbeddingEncodingFormat::Base64,
-};
+EmbeddingRequest embedding_request_base64_example() {
+    return {
+        .input = std::vector<std::string>{"a", "b"},
+        .encoding_format = EmbeddingEncodingFormat::Base64,
+    };
+}
 
 // `EmbeddingData` as the response component carries it: without the example.
 Schema embedding_data_body() {
@@ -195,11 +205,11 @@ Operation embeddings() {
             "`POST /<profile-name>/v1/embeddings`.",
         .operation_id = "embeddings",
         .request_body = json_request_body(ref("EmbeddingRequest"),
-                                          {{"1_single", {.value = embedding_request_single_example}},
-                                           {"2_batch", {.value = embedding_request_batch_example}},
-                                           {"3_model", {.value = embedding_request_model_example}},
-                                           {"4_dimensions", {.value = embedding_request_dimensions_example}},
-                                           {"5_base64", {.value = embedding_request_base64_example}}}),
+                                          {{"1_single", {.value = embedding_request_single_example()}},
+                                           {"2_batch", {.value = embedding_request_batch_example()}},
+                                           {"3_model", {.value = embedding_request_model_example()}},
+                                           {"4_dimensions", {.value = embedding_request_dimensions_example()}},
+                                           {"5_base64", {.value = embedding_request_base64_example()}}}),
         .responses = native_responses(embedding_data_response(), {"400"}),
     };
 }

@@ -61,26 +61,31 @@ void to_json(Example& out, const ImageEditData& data) {
 }
 
 // A one-pixel PNG image, base64 encoded.
-const std::string one_pixel_png =
+constexpr const char* one_pixel_png =
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==";
-const std::string one_pixel_png_data_url = "data:image/png;base64," + one_pixel_png;
 
-const ImageGenerateRequest image_generate_request_example{
-    .prompt = "A serene Japanese garden with cherry blossoms, koi pond, and wooden bridge at sunset",
-    .width = 512,
-    .height = 512,
-};
+std::string one_pixel_png_data_url() { return std::string("data:image/png;base64,") + one_pixel_png; }
 
-const ImageGenerateData image_generate_data_example{.image = one_pixel_png};
+ImageGenerateRequest image_generate_request_example() {
+    return {
+        .prompt = "A serene Japanese garden with cherry blossoms, koi pond, and wooden bridge at sunset",
+        .width = 512,
+        .height = 512,
+    };
+}
 
-const ImageEditRequest image_edit_request_example{
-    .prompt = "Combine these two characters into a single scene",
-    .images = std::vector<std::string>{one_pixel_png_data_url, one_pixel_png_data_url},
-    .width = 1024,
-    .height = 1024,
-};
+ImageGenerateData image_generate_data_example() { return {.image = one_pixel_png}; }
 
-const ImageEditData image_edit_data_example{.image = one_pixel_png, .mimetype = "image/png"};
+ImageEditRequest image_edit_request_example() {
+    return {
+        .prompt = "Combine these two characters into a single scene",
+        .images = std::vector<std::string>{one_pixel_png_data_url(), one_pixel_png_data_url()},
+        .width = 1024,
+        .height = 1024,
+    };
+}
+
+ImageEditData image_edit_data_example() { return {.image = one_pixel_png, .mimetype = "image/png"}; }
 
 // The success bodies without their examples: the response components and the
 // operations' 200 entries carry none.
@@ -126,10 +131,10 @@ Schema image_generate_request_schema() {
                                 .description("Image height (128-1024, default 512)")
                                 .maximum(1024)
                                 .minimum(128))
-        .example(image_generate_request_example);
+        .example(image_generate_request_example());
 }
 
-Schema image_generate_data_schema() { return image_generate_data_object().example(image_generate_data_example); }
+Schema image_generate_data_schema() { return image_generate_data_object().example(image_generate_data_example()); }
 
 Schema image_edit_request_schema() {
     return object()
@@ -181,10 +186,10 @@ Schema image_edit_request_schema() {
                                    "(Nano Banana, Flux Kontext) snap to the nearest supported ratio; custom-size "
                                    "models (Seedream V4) derive dimensions from it.")
                       .example("16:9"))
-        .example(image_edit_request_example);
+        .example(image_edit_request_example());
 }
 
-Schema image_edit_data_schema() { return image_edit_data_object().example(image_edit_data_example); }
+Schema image_edit_data_schema() { return image_edit_data_object().example(image_edit_data_example()); }
 
 Response image_generate_data_response() {
     return json_response("Image generation success response", image_generate_data_object());

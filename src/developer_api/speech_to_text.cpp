@@ -21,7 +21,7 @@ void to_json(Example& out, const StartSpeechToTextRequest& request) {
     out = Example{{"timeout", request.timeout}, {"keyterms", request.keyterms}};
 }
 
-const StartSpeechToTextRequest start_example{.timeout = 30.0, .keyterms = {"Lydia", "Dragon Bridge"}};
+StartSpeechToTextRequest start_example() { return {.timeout = 30.0, .keyterms = {"Lydia", "Dragon Bridge"}}; }
 
 } // namespace
 
@@ -46,7 +46,7 @@ Schema start_speech_to_text_request_schema() {
                                               "the stop endpoint.")
                                  .maximum(60.0)
                                  .minimum(3.0))
-        .examples({start_example});
+        .examples({start_example()});
 }
 
 Schema language_info_schema() {

@@ -105,34 +105,40 @@ void to_json(Example& out, const SpriteJobData& job) {
 
 constexpr const char* example_id = "a1b2c3d4-e5f6-7890-abcd-ef1234567890";
 
-const SpriteGenerateRequest generate_request_example{
-    .prompt = "A pixel art warrior character facing right, game sprite style",
-    .width = 256,
-    .height = 256,
-};
+SpriteGenerateRequest generate_request_example() {
+    return {
+        .prompt = "A pixel art warrior character facing right, game sprite style",
+        .width = 256,
+        .height = 256,
+    };
+}
 
-const SpriteAnimateRequest animate_request_example{
-    .asset_id = example_id,
-    .motion_prompt = "walking cycle animation",
-    .frames = 8,
-    .loop = true,
-};
+SpriteAnimateRequest animate_request_example() {
+    return {
+        .asset_id = example_id,
+        .motion_prompt = "walking cycle animation",
+        .frames = 8,
+        .loop = true,
+    };
+}
 
-const SpriteGenerateJobCreated job_created_example{.job_id = example_id};
+SpriteGenerateJobCreated job_created_example() { return {.job_id = example_id}; }
 
-const SpriteAnimateJobAccepted job_accepted_example{.job_id = example_id, .status = "pending"};
+SpriteAnimateJobAccepted job_accepted_example() { return {.job_id = example_id, .status = "pending"}; }
 
-const SpriteJobData completed_job_example{
-    .id = example_id,
-    .status = "completed",
-    .created_at = "2026-02-18T12:00:00Z",
-    .result = SpriteJobResult{
-        .spritesheet_url = "https://storage.example.com/sprites/a1b2c3d4-e5f6-7890-abcd-ef1234567890/spritesheet.png"
-                           "?token=example-access-token",
-        .gif_url = "https://storage.example.com/sprites/a1b2c3d4-e5f6-7890-abcd-ef1234567890/animation.gif"
-                   "?token=example-access-token",
-    },
-};
+SpriteJobData completed_job_example() {
+    return {
+        .id = example_id,
+        .status = "completed",
+        .created_at = "2026-02-18T12:00:00Z",
+        .result = SpriteJobResult{
+            .spritesheet_url = "https://storage.example.com/sprites/a1b2c3d4-e5f6-7890-abcd-ef1234567890/spritesheet.png"
+                               "?token=example-access-token",
+            .gif_url = "https://storage.example.com/sprites/a1b2c3d4-e5f6-7890-abcd-ef1234567890/animation.gif"
+                       "?token=example-access-token",
+        },
+    };
+}
 
 // A response component carries the description of the schema it copies.
 constexpr const char* job_created_description = "Sprite generation job created response";
@@ -169,7 +175,7 @@ Schema sprite_generate_request_schema() {
         .property("name", string().nullable().description("Asset name (defaults to a generated name)"))
         .property("description", string().nullable().description("Asset description"))
         .property("project_id", string().nullable().description("Project UUID to associate this sprite with"))
-        .example(generate_request_example);
+        .example(generate_request_example());
 }
 
 Schema sprite_generate_job_created_schema() {
@@ -202,7 +208,7 @@ Schema sprite_animate_request_schema() {
         // Its two variants are named in words only: the schema has no enum.
         .property("model", string().nullable().description("Animation model variant: \"standard\" or \"new\""))
         .property("project_id", string().nullable().description("Project UUID to associate this animation with"))
-        .example(animate_request_example);
+        .example(animate_request_example());
 }
 
 Schema sprite_animate_job_accepted_schema() {
@@ -233,15 +239,15 @@ Schema sprite_job_data_schema() {
 }
 
 Response sprite_generate_job_created_response() {
-    return json_response(job_created_description, sprite_generate_job_created_schema(), job_created_example);
+    return json_response(job_created_description, sprite_generate_job_created_schema(), job_created_example());
 }
 
 Response sprite_animate_job_accepted_response() {
-    return json_response(job_accepted_description, sprite_animate_job_accepted_schema(), job_accepted_example);
+    return json_response(job_accepted_description, sprite_animate_job_accepted_schema(), job_accepted_example());
 }
 
 Response sprite_job_data_response() {
-    return json_response(job_data_description, sprite_job_data_schema(), completed_job_example);
+    return json_response(job_data_description, sprite_job_data_schema(), completed_job_example());
 }
 
 Operation generate() {

@@ -29,16 +29,18 @@ constexpr WireName<AudioFormat> audio_format_names[] = {
     {AudioFormat::Wav, "wav"}, {AudioFormat::Pcm, "pcm"},   {AudioFormat::Ogg, "ogg"},
 };
 
-const SingleTextToSpeechRequest speak_example{
-    .text = "Hello, how are you doing today?",
-    .voice_ids = std::vector<std::string>{"01955d76-ed5b-73e0-a88d-cbeb3c5b499d"},
-    .play_in_app = true,
-    .speed = 1.0,
-    .audio_format = AudioFormat::Mp3,
-    .voice_gender = VoiceGender::Female,
-    .voice_language = VoiceLanguage::EnUs,
-    .advanced_voice = AdvancedVoice{.instructions = "Speak with a cheerful and energetic tone"},
-};
+SingleTextToSpeechRequest speak_example() {
+    return {
+        .text = "Hello, how are you doing today?",
+        .voice_ids = std::vector<std::string>{"01955d76-ed5b-73e0-a88d-cbeb3c5b499d"},
+        .play_in_app = true,
+        .speed = 1.0,
+        .audio_format = AudioFormat::Mp3,
+        .voice_gender = VoiceGender::Female,
+        .voice_language = VoiceLanguage::EnUs,
+        .advanced_voice = AdvancedVoice{.instructions = "Speak with a cheerful and energetic tone"},
+    };
+}
 
 // A 32-bit float, as the App holds the volume.
 constexpr float example_volume = 0.7f;
@@ -130,7 +132,7 @@ Schema single_text_to_speech_request_schema() {
         .property("voice_gender", nullable_ref("VoiceGender", "Gender of the voice"))
         .property("voice_ids", array(string()).nullable().description("Voice IDs to use"))
         .property("voice_language", nullable_ref("VoiceLanguage", "Language of the voice"))
-        .example(speak_example);
+        .example(speak_example());
 }
 
 Schema single_text_to_speech_data_schema() {

@@ -1,8 +1,13 @@
-// The write-all loop with a scripted writer, the upper-case mapping and error descriptions.
+// The write-all loop and the two output forms with scripted system calls, the
+// upper-case mapping and error descriptions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstddef>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <variant>
@@ -64,6 +69,11 @@ private:
     bool failed_ = false;
 };
 
+std::string describe(const std::error_code& error) {
+    char buffer[cli::description_size];
+    return std::string(cli::describe(error, buffer));
+}
+
 // Distinct bytes, NUL and high bytes included, so a skipped or repeated chunk shows.
 std::string pattern(std::size_t size) {
     std::string data(size, '\0');
@@ -118,7 +128,7 @@ TEST_P(WriteAllStops, ReportsTheErrorAndWritesNoMore) {
     ScriptedWriter writer(data, c.script);
     const auto error = cli::write_all(data, writer.writer());
     EXPECT_EQ(error, c.error);
-    EXPECT_EQ(cli::describe(error), c.description);
+    EXPECT_EQ(describe(error), c.description);
     EXPECT_EQ(writer.sink(), data.substr(0, c.written));
 }
 
@@ -186,10 +196,159 @@ TEST(WriteAll, EveryByteInOrderOrTheError) {
     }
 }
 
+// The calls of the two output forms, scripted: every write takes at most a few
+// bytes, and one chosen call fails.
+enum class Call { Create, Write, Close };
+
+struct Fault {
+    Call call;
+    int fd;  // of the write or close that fails; ignored for create
+    int error;
+};
+
+constexpr int kFileDescriptor = 3;
+constexpr std::size_t kWriteTakes = 7;
+
+class ScriptedFiles {
+public:
+    explicit ScriptedFiles(std::optional<Fault> fault) : fault_(fault) {}
+
+    cli::Files files() {
+        return {
+            .create = [this](const char* path) {
+                trace("create " + std::string(path));
+                return fails(Call::Create, -1) ? -1 : kFileDescriptor;
+            },
+            .write = [this](int fd, const char* data, std::size_t size) -> ssize_t {
+                EXPECT_FALSE(closed_[fd]) << "write to " << fd << " after its close";
+                trace("write " + std::to_string(fd));
+                if (fails(Call::Write, fd)) return -1;
+                const std::size_t count = std::min(size, kWriteTakes);
+                written_[fd].append(data, count);
+                return static_cast<ssize_t>(count);
+            },
+            .close = [this](int fd) {
+                EXPECT_FALSE(closed_[fd]) << fd << " closed twice";
+                closed_[fd] = true;
+                trace("close " + std::to_string(fd));
+                return fails(Call::Close, fd) ? -1 : 0;
+            },
+        };
+    }
+
+    // The calls in order, a run of writes to one descriptor as one entry.
+    const std::vector<std::string>& calls() const { return calls_; }
+    std::string written(int fd) const { return written_.count(fd) != 0 ? written_.at(fd) : ""; }
+
+private:
+    void trace(std::string call) {
+        if (calls_.empty() || calls_.back() != call || call.rfind("write", 0) != 0) calls_.push_back(std::move(call));
+    }
+
+    bool fails(Call call, int fd) {
+        if (!fault_ || fault_->call != call || (call != Call::Create && fault_->fd != fd)) return false;
+        errno = fault_->error;
+        fault_.reset();
+        return true;
+    }
+
+    std::optional<Fault> fault_;
+    std::vector<std::string> calls_;
+    std::map<int, std::string> written_;
+    std::map<int, bool> closed_;
+};
+
+enum class Form { Stdout, File };
+
+struct OutputCase {
+    const char* name;
+    Form form;
+    std::optional<Fault> fault;
+    std::vector<std::string> calls;
+    std::string_view message;  // empty: no failure
+    int error;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
+
+class DocumentOutput : public testing::TestWithParam<OutputCase> {};
+
+TEST_P(DocumentOutput, CallsInOrderAndTheFirstFailureReported) {
+    const auto& c = GetParam();
+    const std::string document = pattern(50);
+    ScriptedFiles scripted(c.fault);
+    const auto failure = c.form == Form::Stdout
+                             ? cli::print_document(document, scripted.files())
+                             : cli::write_document("out.yaml", document, "yaml", scripted.files());
+    EXPECT_EQ(scripted.calls(), c.calls);
+    if (c.message.empty()) {
+        EXPECT_FALSE(failure) << failure->message << ": " << describe(failure->cause);
+    } else {
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->message, c.message);
+        EXPECT_EQ(failure->cause, std::error_code(c.error, std::generic_category()));
+    }
+    // Each descriptor gets a prefix of what is meant for it, and all of it
+    // before it is closed.
+    const std::map<int, std::string> meant = {
+        {STDOUT_FILENO, c.form == Form::Stdout ? document + "\n" : "OpenAPI YAML written to out.yaml\n"},
+        {kFileDescriptor, c.form == Form::File ? document : ""}};
+    for (const auto& [fd, bytes] : meant) {
+        EXPECT_TRUE(bytes.starts_with(scripted.written(fd))) << "descriptor " << fd;
+        const bool closed = std::find(c.calls.begin(), c.calls.end(), "close " + std::to_string(fd)) != c.calls.end();
+        if (closed || c.message.empty()) {
+            EXPECT_EQ(scripted.written(fd), bytes) << "descriptor " << fd;
+        }
+    }
+}
+
+const std::vector<std::string> printed = {"write 1", "close 1"};
+const std::vector<std::string> written_and_confirmed = {"create out.yaml", "write 3", "close 3", "write 1",
+                                                        "close 1"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, DocumentOutput,
+    testing::Values(
+        OutputCase{"stdout", Form::Stdout, {}, printed, {}, 0},
+        OutputCase{"stdout_write_fails", Form::Stdout, Fault{Call::Write, 1, ENOSPC}, {"write 1"},
+                   cli::unable_to_write, ENOSPC},
+        // errors that a file system reports only at close
+        OutputCase{"stdout_close_fails", Form::Stdout, Fault{Call::Close, 1, EIO}, printed, cli::unable_to_write,
+                   EIO},
+        OutputCase{"stdout_close_over_quota", Form::Stdout, Fault{Call::Close, 1, EDQUOT}, printed,
+                   cli::unable_to_write, EDQUOT},
+        // the descriptor is gone after an interrupted close: it is not closed again
+        OutputCase{"stdout_close_interrupted", Form::Stdout, Fault{Call::Close, 1, EINTR}, printed,
+                   cli::unable_to_write, EINTR},
+        OutputCase{"file", Form::File, {}, written_and_confirmed, {}, 0},
+        OutputCase{"file_cannot_be_created", Form::File, Fault{Call::Create, 0, EACCES}, {"create out.yaml"},
+                   cli::unable_to_create, EACCES},
+        OutputCase{"file_write_fails", Form::File, Fault{Call::Write, kFileDescriptor, EFBIG},
+                   {"create out.yaml", "write 3"}, cli::unable_to_write, EFBIG},
+        // no confirmation of a file whose close failed
+        OutputCase{"file_close_fails", Form::File, Fault{Call::Close, kFileDescriptor, EIO},
+                   {"create out.yaml", "write 3", "close 3"}, cli::unable_to_write, EIO},
+        OutputCase{"confirmation_write_fails", Form::File, Fault{Call::Write, 1, EPIPE},
+                   {"create out.yaml", "write 3", "close 3", "write 1"}, cli::unable_to_write, EPIPE},
+        OutputCase{"file_form_stdout_close_fails", Form::File, Fault{Call::Close, 1, EIO}, written_and_confirmed,
+                   cli::unable_to_write, EIO}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Describe, OperatingSystemErrorsCarryTheirCode) {
-    EXPECT_EQ(cli::describe({ENOENT, std::generic_category()}), "No such file or directory (os error 2)");
-    EXPECT_EQ(cli::describe({EACCES, std::system_category()}), "Permission denied (os error 13)");
-    EXPECT_EQ(cli::describe(cli::write_zero_error()), "failed to write whole buffer");
+    EXPECT_EQ(describe({ENOENT, std::generic_category()}), "No such file or directory (os error 2)");
+    EXPECT_EQ(describe({EACCES, std::system_category()}), "Permission denied (os error 13)");
+    EXPECT_EQ(describe({-1, std::generic_category()}), "Unknown error -1 (os error -1)");
+    EXPECT_EQ(describe(cli::write_zero_error()), "failed to write whole buffer");
+    EXPECT_EQ(describe(cli::memory_exhausted_error()), "memory exhausted");
+    EXPECT_NE(cli::write_zero_error(), cli::memory_exhausted_error());
+}
+
+TEST(Describe, CutToTheBuffer) {
+    char small[12];
+    EXPECT_EQ(cli::describe({ENOENT, std::generic_category()}, small), "No such file");
+    char tiny[1];
+    EXPECT_EQ(cli::describe({ENOENT, std::generic_category()}, std::span<char>(tiny, 0)), "");
+    EXPECT_EQ(cli::describe({EIO, std::generic_category()}, tiny), "I");
 }
 
 struct UpperCase {
@@ -203,6 +362,17 @@ void PrintTo(const UpperCase& c, std::ostream* out) { *out << c.name; }
 class ToUpper : public testing::TestWithParam<UpperCase> {};
 
 TEST_P(ToUpper, RootLocaleFullMapping) { EXPECT_EQ(cli::to_upper(GetParam().in), GetParam().out); }
+
+// The process locale selects Turkish case rules (i to a dotted capital I) for
+// any mapping that asks it for a language.
+TEST_P(ToUpper, SameUnderATurkishProcessLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "tr_TR.UTF-8"), nullptr)
+        << "locale tr_TR.UTF-8 is not installed: run scripts/install-deps.sh --test";
+    const std::string upper = cli::to_upper(GetParam().in);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(upper, GetParam().out);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, ToUpper,
@@ -226,7 +396,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UpperCase{"greek_final_sigma", "\u03c3\u03b1\u03c2", "\u03a3\u0391\u03a3"},
                     // accents kept (root, not Greek rules); iota with dialytika and tonos decomposes
                     UpperCase{"greek_accents", "\u03ac\u0390", "\u0386\u0399\u0308\u0301"},
+                    UpperCase{"greek_ypogegrammeni_expands", "\u1fb3", "\u0391\u0399"},
                     UpperCase{"titlecase_digraph", "\u01c6", "\u01c4"},
+                    UpperCase{"j_with_caron_decomposes", "\u01f0", "J\u030c"},
                     UpperCase{"n_preceded_by_apostrophe", "\u0149", "\u02bcN"},
                     UpperCase{"uncased_scripts", "\u65e5\u672c \u05e9", "\u65e5\u672c \u05e9"},
                     UpperCase{"lone_high_byte", "\xff", "\xff"},

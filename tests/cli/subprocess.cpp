@@ -37,20 +37,34 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     return result;
 }
 
-// Child side, between fork and exec: async-signal-safe calls only.
+// Why the child could not become the program, sent to the parent.
+struct SetupFailure {
+    char step[24];
+    int error;
+};
+
+// Child side, between fork and exec: async-signal-safe calls only. A failure
+// is sent on `setup_write`, which closes on a successful exec.
 [[noreturn]] void exec_child(const Invocation& invocation, char** argv, char** envp, int out_write,
-                             int err_write) {
+                             int err_write, int setup_write) {
+    const auto fail = [setup_write](const char* step) {
+        SetupFailure failure{};
+        std::strncpy(failure.step, step, sizeof failure.step - 1);
+        failure.error = errno;
+        (void)!::write(setup_write, &failure, sizeof failure);
+        ::_exit(126);
+    };
     const int null_in = ::open("/dev/null", O_RDONLY);
-    if (null_in < 0 || ::dup2(null_in, STDIN_FILENO) < 0) ::_exit(126);
+    if (null_in < 0 || ::dup2(null_in, STDIN_FILENO) < 0) fail("stdin");
     switch (invocation.out) {
     case Stdout::Captured:
     case Stdout::BrokenPipe:
     case Stdout::ReaderLeavesEarly:
-        if (::dup2(out_write, STDOUT_FILENO) < 0) ::_exit(126);
+        if (::dup2(out_write, STDOUT_FILENO) < 0) fail("stdout");
         break;
     case Stdout::DevFull: {
         const int full = ::open("/dev/full", O_WRONLY);
-        if (full < 0 || ::dup2(full, STDOUT_FILENO) < 0) ::_exit(126);
+        if (full < 0 || ::dup2(full, STDOUT_FILENO) < 0) fail("/dev/full");
         if (full > STDERR_FILENO) ::close(full);
         break;
     }
@@ -58,7 +72,7 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
         ::close(STDOUT_FILENO);
         break;
     }
-    if (::dup2(err_write, STDERR_FILENO) < 0) ::_exit(126);
+    if (::dup2(err_write, STDERR_FILENO) < 0) fail("stderr");
     // everything else the parent holds is O_CLOEXEC, /dev/null and /dev/full above are not
     if (null_in > STDERR_FILENO) ::close(null_in);
 
@@ -71,9 +85,15 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
 
     ::umask(invocation.umask);
-    if (::chdir(invocation.cwd.c_str()) != 0) ::_exit(126);
+    if (::chdir(invocation.cwd.c_str()) != 0) fail("chdir");
+    // last: from here on the child itself may be short of memory
+    for (const auto& limit : invocation.limits) {
+        const rlimit value{limit.bytes, limit.bytes};
+        if (::setrlimit(limit.resource, &value) != 0) fail("setrlimit");
+    }
     ::execve(GENERATE_OPENAPI_BINARY, argv, envp);
-    ::_exit(127);
+    fail("execve");
+    ::_exit(126);
 }
 
 // The child's descriptors 0 to 2 are set by dup2 from pipes; a pipe must never
@@ -110,7 +130,8 @@ Outcome run(const Invocation& invocation) {
 
     int out_pipe[2] = {-1, -1};
     int err_pipe[2] = {-1, -1};
-    if (::pipe2(err_pipe, O_CLOEXEC) != 0) fail_system("pipe2");
+    int setup_pipe[2] = {-1, -1};
+    if (::pipe2(err_pipe, O_CLOEXEC) != 0 || ::pipe2(setup_pipe, O_CLOEXEC) != 0) fail_system("pipe2");
     const bool pipe_out = invocation.out == Stdout::Captured || invocation.out == Stdout::BrokenPipe ||
                           invocation.out == Stdout::ReaderLeavesEarly;
     if (pipe_out && ::pipe2(out_pipe, O_CLOEXEC) != 0) fail_system("pipe2");
@@ -125,10 +146,25 @@ Outcome run(const Invocation& invocation) {
 
     const pid_t pid = ::fork();
     if (pid < 0) fail_system("fork");
-    if (pid == 0) exec_child(invocation, argv.data(), envp.data(), out_pipe[1], err_pipe[1]);
+    if (pid == 0) exec_child(invocation, argv.data(), envp.data(), out_pipe[1], err_pipe[1], setup_pipe[1]);
 
     if (out_pipe[1] >= 0) ::close(out_pipe[1]);
     ::close(err_pipe[1]);
+    ::close(setup_pipe[1]);
+    // nothing until the exec closes it, or why the child could not get there
+    SetupFailure setup{};
+    ssize_t setup_got;
+    while ((setup_got = ::read(setup_pipe[0], &setup, sizeof setup)) < 0 && errno == EINTR) {
+    }
+    ::close(setup_pipe[0]);
+    if (setup_got > 0) {
+        for (int fd : {out_pipe[0], err_pipe[0]})
+            if (fd >= 0) ::close(fd);
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        throw std::system_error(setup.error, std::generic_category(),
+                                std::string("could not start " GENERATE_OPENAPI_BINARY ": ") + setup.step);
+    }
 
     Outcome outcome;
     if (invocation.out == Stdout::ReaderLeavesEarly) {
@@ -175,8 +211,6 @@ Outcome run(const Invocation& invocation) {
     }
     if (WIFEXITED(status)) {
         outcome.exit_status = WEXITSTATUS(status);
-        if (outcome.exit_status == 126 || outcome.exit_status == 127)
-            throw std::runtime_error("could not start " GENERATE_OPENAPI_BINARY);
     } else if (WIFSIGNALED(status)) {
         outcome.signal = WTERMSIG(status);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <optional>
@@ -20,12 +21,19 @@ enum class Stdout {
 
 constexpr std::size_t kReaderTakes = 1000;
 
+// A resource limit of the child (setrlimit), soft and hard alike.
+struct Limit {
+    int resource;  // RLIMIT_AS, RLIMIT_DATA, ...
+    rlim_t bytes;
+};
+
 struct Invocation {
     std::vector<std::string> args;                  // after the program name
     std::optional<std::vector<std::string>> env{};  // "NAME=value"; absent: the parent's
     std::string cwd = ".";
     mode_t umask = 022;
     Stdout out = Stdout::Captured;
+    std::vector<Limit> limits{};
 };
 
 struct Outcome {
@@ -39,7 +47,9 @@ std::ostream& operator<<(std::ostream& stream, const Outcome& outcome);
 
 // Runs the generate_openapi binary under test and waits for it. Standard
 // input is /dev/null, standard error is captured, SIGPIPE is back at its
-// default so that a program which forgets to ignore it dies by it.
+// default so that a program which forgets to ignore it dies by it. Throws
+// when the child cannot be set up or the binary cannot be executed; what the
+// dynamic loader reports (status 127) is an outcome like any other.
 Outcome run(const Invocation& invocation);
 
 // Test files and folders of one test, removed afterwards.

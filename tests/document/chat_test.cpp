@@ -445,14 +445,14 @@ TEST(ChatWireForm, TemperatureIsWidenedAndNonFiniteBecomesNull) {
 }
 
 TEST(ChatWireForm, ExampleRecords) {
-    EXPECT_FALSE(CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE.messages.at(2).tool_calls->at(0).index.has_value());
-    EXPECT_EQ(CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE.temperature, 0.7f);
+    EXPECT_FALSE(CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE().messages.at(2).tool_calls->at(0).index.has_value());
+    EXPECT_EQ(CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE().temperature, 0.7f);
     // the document holds exactly what the records turn into
     EXPECT_EQ(test::compact(request_example("3_tool_call")),
-              test::compact(test::tree(json(CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE))));
+              test::compact(test::tree(json(CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE()))));
     EXPECT_EQ(test::compact(request_example("2_image")),
-              test::compact(test::tree(json(CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE))));
-    const json response = UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE;
+              test::compact(test::tree(json(CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE()))));
+    const json response = UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE();
     EXPECT_FALSE(response["choices"][0]["message"].contains("tool_calls"));
     EXPECT_TRUE(response["created"].is_number_unsigned());
 }

@@ -1,9 +1,11 @@
-// The binary under address-space and data limits: once the dynamic loader has
-// started it, it either writes the whole document or reports, in the one
-// report line, that it could not.
+// The binary under address-space and data limits: once it has started, it
+// either writes the whole document or reports, in the one report line, that it
+// could not.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <iostream>
@@ -27,12 +29,16 @@ constexpr bool sanitized = true;
 constexpr bool sanitized = false;
 #endif
 
+#ifdef GENERATE_OPENAPI_STATIC
+constexpr bool static_binary = true;
+#else
+constexpr bool static_binary = false;
+#endif
+
 struct Limit {
     const char* name;
     int resource;
-    // From below what the program needs to comfortable. The lowest still lets
-    // the dynamic loader run and say why it gives up; lower, the kernel kills
-    // the process before anything runs.
+    // From below what the program needs to start to comfortable.
     std::vector<rlim_t> table;
 };
 
@@ -60,20 +66,26 @@ const Form yaml{"yaml", {"yaml"}, false};
 // the confirmation line is made after the document is written
 const Form file{"file", {"stra\u00dfe", "out"}, true};
 
-enum class Verdict { Document, Report, LoaderFailed };
+enum class Verdict { Document, Report, NotStarted };
 
 const char* status_of(Verdict verdict) {
     switch (verdict) {
     case Verdict::Document: return "0";
     case Verdict::Report: return "101";
-    case Verdict::LoaderFailed: return "127";
+    case Verdict::NotStarted: return "not started";
     }
     return "?";
 }
 
-bool loader_message(const std::string& err) {
-    return err.starts_with(GENERATE_OPENAPI_BINARY ": error while loading shared libraries: ") ||
-           err == "cannot allocate TLS data structures for initial thread\n";
+// Too little memory to reach main. A dynamic binary: the loader says so and
+// ends with 127. A static one: the kernel cannot map it, or the C library's
+// start-up cannot place its thread storage, and either kills it with SIGSEGV
+// before a byte is written.
+bool not_started(const Outcome& outcome) {
+    if (static_binary) return outcome.signal == SIGSEGV && outcome.out.empty() && outcome.err.empty();
+    return outcome.exit_status == 127 &&
+           (outcome.err.starts_with(GENERATE_OPENAPI_BINARY ": error while loading shared libraries: ") ||
+            outcome.err == "cannot allocate TLS data structures for initial thread\n");
 }
 
 class MemoryLimit : public testing::TestWithParam<std::tuple<Limit, Form>> {
@@ -87,6 +99,10 @@ protected:
         const auto outcome = run({.args = form().args, .cwd = dir.path(), .limits = {{limit().resource, bytes}}});
         const auto written = read_file(dir / "out");
         const std::string where = "under " + std::to_string(bytes / KiB) + " KiB: ";
+        if (not_started(outcome)) {
+            EXPECT_FALSE(written) << where << "a file was created";
+            return Verdict::NotStarted;
+        }
         EXPECT_EQ(outcome.signal, 0) << where << outcome;
         if (outcome.exit_status == 0) {
             EXPECT_EQ(outcome.err, "") << where;
@@ -102,10 +118,6 @@ protected:
         EXPECT_EQ(outcome.out, "") << where;
         // the document is rendered in full before the file is opened
         EXPECT_TRUE(!written || *written == expected_json()) << where << "a partial file was left";
-        if (outcome.exit_status == 127) {
-            EXPECT_TRUE(loader_message(outcome.err)) << where << outcome;
-            return Verdict::LoaderFailed;
-        }
         EXPECT_EQ(outcome.exit_status, 101) << where << outcome;
         EXPECT_TRUE(outcome.err.starts_with("generate_openapi: ")) << where << outcome;
         EXPECT_TRUE(outcome.err.ends_with("\n")) << where << outcome;
@@ -143,12 +155,12 @@ TEST_P(MemoryLimit, DocumentOrOneReportLine) {
     measured << "; enough from " << enough / KiB << 'K';
 
     // Below that, any allocation may be the one that fails: a sweep down to
-    // where the loader gives up meets many of them.
+    // where the program no longer starts meets many of them.
     int reports = 0;
     for (rlim_t bytes = enough - kSweepStep; bytes > table.front(); bytes -= kSweepStep) {
         const Verdict verdict = run_under(bytes);
-        if (verdict == Verdict::LoaderFailed) {
-            measured << ", the loader gives up from " << bytes / KiB << "K down";
+        if (verdict == Verdict::NotStarted) {
+            measured << ", it does not start from " << bytes / KiB << "K down";
             break;
         }
         reports += verdict == Verdict::Report;

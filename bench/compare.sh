@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole-process cost of generate_openapi next to a floor (cat of the finished
 # document) and a Python script doing the same rendering, in one hyperfine run,
-# plus the peak memory of each command. With --instructions it also counts the
+# plus the minor page faults and the peak memory of each command. With --instructions it also counts the
 # instructions each command executes (callgrind): a figure that, unlike time,
 # other load on the machine does not disturb.
 #   bench/compare.sh [--instructions] [extra hyperfine options]
@@ -66,15 +66,20 @@ def cpu(name): return results[name]["user"] + results[name]["system"]
 def rss(name):
     text = open(f"{work}/{name}.rss").read()
     return int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1))
+def faults(name):
+    text = open(f"{work}/{name}.rss").read()
+    return int(re.search(r"Minor \(reclaiming a frame\) page faults: (\d+)", text).group(1))
 
 # Medians are the figures; the fastest run and the CPU time (user + system)
 # are less disturbed by other load on the machine.
 print(f"\ndocument: {size} bytes of JSON")
-print(f"{'command':<12} {'median':>9} {'x floor':>8} {'fastest':>9} {'x floor':>8} {'cpu':>9} {'x floor':>8} {'peak RSS':>9}")
+print(f"{'command':<12} {'median':>9} {'x floor':>8} {'fastest':>9} {'x floor':>8} {'cpu':>9} {'x floor':>8}"
+      f" {'faults':>7} {'peak RSS':>9}")
 for name in results:
     print(f"{name:<12} {median(name) * 1e3:>7.2f}ms {median(name) / median('floor'):>8.2f}"
           f" {fastest(name) * 1e3:>7.2f}ms {fastest(name) / fastest('floor'):>8.2f}"
-          f" {cpu(name) * 1e3:>7.2f}ms {cpu(name) / cpu('floor'):>8.2f} {rss(name) / 1024:>7.1f}MB")
+          f" {cpu(name) * 1e3:>7.2f}ms {cpu(name) / cpu('floor'):>8.2f} {faults(name):>7}"
+          f" {rss(name) / 1024:>7.1f}MB")
 
 counts = {name: open(f"{work}/{name}.instructions").read().strip()
           for name in results if os.path.exists(f"{work}/{name}.instructions")}
@@ -86,10 +91,11 @@ if counts:
 def check(label, ok): print(f"{'met ' if ok else 'MISS'}  {label}")
 print()
 def ratio(a, b): return median(a) / median(b)
-check(f"JSON within 2x the floor ({ratio('json', 'floor'):.2f}x)", ratio("json", "floor") <= 2)
-check(f"YAML within 3x the floor ({ratio('yaml', 'floor'):.2f}x)", ratio("yaml", "floor") <= 3)
+check(f"JSON within 1.5x the floor ({ratio('json', 'floor'):.2f}x)", ratio("json", "floor") <= 1.5)
+check(f"YAML within 2x the floor ({ratio('yaml', 'floor'):.2f}x)", ratio("yaml", "floor") <= 2)
 check(f"JSON 20x faster than Python ({ratio('python-json', 'json'):.1f}x)", ratio("python-json", "json") >= 20)
 check(f"YAML 20x faster than Python ({ratio('python-yaml', 'yaml'):.1f}x)", ratio("python-yaml", "yaml") >= 20)
+check(f"JSON at most 300 minor page faults ({faults('json')})", faults("json") <= 300)
 for name in ("json", "yaml"):
-    check(f"{name} peak RSS under 10 MB ({rss(name) / 1024:.1f} MB)", rss(name) < 10 * 1024)
+    check(f"{name} peak RSS at most 4 MB ({rss(name) / 1024:.1f} MB)", rss(name) <= 4 * 1024)
 PY

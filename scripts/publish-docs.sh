@@ -3,9 +3,7 @@
 # docs/openapi.yaml with its file form. Commit the result.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake --preset app >/dev/null
-cmake --build --preset app >/dev/null
+scripts/build-app.sh
 mkdir -p docs
 build/app/generate_openapi json docs/openapi.json
 build/app/generate_openapi yaml docs/openapi.yaml

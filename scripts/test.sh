@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: Release, then Debug with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test: the shipped Release binary under the command-line, memcheck,
+# consumer, run-command and install tests; then Debug with AddressSanitizer and
+# UndefinedBehaviorSanitizer under the unit, document and command-line tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
@@ -14,10 +15,5 @@ if ! cmp -s package-lock.json "$stamp" 2>/dev/null; then
     cp package-lock.json "$stamp"
 fi
 
-cmake --preset release
-cmake --build --preset release
-ctest --preset release
-
-cmake --preset debug
-cmake --build --preset debug
-ctest --preset debug
+cmake --workflow --preset release
+cmake --workflow --preset debug

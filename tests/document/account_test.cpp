@@ -6,6 +6,7 @@
 
 #include "finished_document.hpp"
 
+namespace account_test {
 namespace {
 
 using test::keys;
@@ -92,3 +93,4 @@ TEST(Account, JoulesDescriptionHasTwoLineBreaks) {
 }
 
 } // namespace
+} // namespace account_test

@@ -6,6 +6,7 @@
 
 #include "finished_document.hpp"
 
+namespace ai_profiles_test {
 namespace {
 
 using Value = test::Tree;
@@ -41,3 +42,4 @@ TEST(AiProfiles, ListEntrySchema) {
 }
 
 } // namespace
+} // namespace ai_profiles_test

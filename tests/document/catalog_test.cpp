@@ -6,6 +6,7 @@
 
 #include "finished_document.hpp"
 
+namespace catalog_test {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -146,3 +147,4 @@ TEST(Catalog, PriceExampleStaysFractional) {
 }
 
 } // namespace
+} // namespace catalog_test

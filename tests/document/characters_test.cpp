@@ -5,6 +5,7 @@
 #include "developer_api/character_records.hpp"
 #include "finished_document.hpp"
 
+namespace characters_test {
 namespace {
 
 using test::compact;
@@ -63,3 +64,4 @@ TEST(CharacterRecords, MinecraftMetaGainsItsTag) {
 }
 
 } // namespace
+} // namespace characters_test

@@ -13,6 +13,7 @@
 
 #include "developer_api/chat_completion.hpp"
 
+namespace chat_example_image_test {
 namespace {
 
 // Standard padded base64; nothing on a malformed text.
@@ -163,3 +164,4 @@ TEST(ChatExampleImage, DecoderRejectsATruncatedImage) {
 }
 
 } // namespace
+} // namespace chat_example_image_test

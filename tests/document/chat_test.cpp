@@ -9,6 +9,7 @@
 #include "developer_api/chat_completion.hpp"
 #include "finished_document.hpp"
 
+namespace chat_test {
 namespace {
 
 using Value = test::Tree;
@@ -458,3 +459,4 @@ TEST(ChatWireForm, ExampleRecords) {
 }
 
 } // namespace
+} // namespace chat_test

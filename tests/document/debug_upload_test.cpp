@@ -6,6 +6,7 @@
 
 #include "finished_document.hpp"
 
+namespace debug_upload_test {
 namespace {
 
 using Value = test::Tree;
@@ -59,3 +60,4 @@ TEST(DebugUpload, DescriptionHasOneLineBreak) {
 }
 
 } // namespace
+} // namespace debug_upload_test

@@ -6,6 +6,7 @@
 
 #include "finished_document.hpp"
 
+namespace eleven_test {
 namespace {
 
 using test::compact;
@@ -252,3 +253,4 @@ TEST(Eleven, ReferencesReachOnlyRegisteredComponentsOfTheArea) {
 }
 
 } // namespace
+} // namespace eleven_test

@@ -6,6 +6,7 @@
 
 #include "finished_document.hpp"
 
+namespace embeddings_test {
 namespace {
 
 using test::compact;
@@ -187,3 +188,4 @@ TEST(Embeddings, MultiLineDescriptions) {
 }
 
 } // namespace
+} // namespace embeddings_test

@@ -6,6 +6,7 @@
 
 #include "finished_document.hpp"
 
+namespace game_data_test {
 namespace {
 
 using Value = test::Tree;
@@ -163,3 +164,4 @@ TEST(GameData, ResponseComponentsCopyTheSchemaOfTheSameName) {
 }
 
 } // namespace
+} // namespace game_data_test

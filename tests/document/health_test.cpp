@@ -6,6 +6,7 @@
 
 #include "finished_document.hpp"
 
+namespace health_test {
 namespace {
 
 using test::compact;
@@ -36,3 +37,4 @@ TEST(Health, ResponseComponentRequiresTheClientVersion) {
 }
 
 } // namespace
+} // namespace health_test

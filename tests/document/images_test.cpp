@@ -6,6 +6,7 @@
 
 #include "finished_document.hpp"
 
+namespace images_test {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -176,3 +177,4 @@ TEST(Images, PropertyShapesAndDescriptions) {
 }
 
 } // namespace
+} // namespace images_test

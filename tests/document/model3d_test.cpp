@@ -6,6 +6,7 @@
 
 #include "finished_document.hpp"
 
+namespace model3d_test {
 namespace {
 
 using Value = test::Tree;
@@ -67,3 +68,4 @@ TEST(Model3d, DescriptionLineBreaks) {
 }
 
 } // namespace
+} // namespace model3d_test

@@ -4,6 +4,7 @@
 
 #include "finished_document.hpp"
 
+namespace root_test {
 namespace {
 
 using test::document;
@@ -103,3 +104,4 @@ TEST(FinishedDocument, PathsWithSeveralOperations) {
 }
 
 } // namespace
+} // namespace root_test

@@ -6,6 +6,7 @@
 
 #include "finished_document.hpp"
 
+namespace speech_and_voice_operations_test {
 namespace {
 
 using Keys = std::vector<std::string>;
@@ -137,3 +138,4 @@ TEST(SpeechAndVoiceOperationDescriptions, LineShapes) {
 }
 
 } // namespace
+} // namespace speech_and_voice_operations_test

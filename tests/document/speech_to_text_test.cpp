@@ -4,6 +4,7 @@
 
 #include "finished_document.hpp"
 
+namespace speech_to_text_test {
 namespace {
 
 using test::compact;
@@ -79,3 +80,4 @@ TEST(SpeechToTextResponses, ComponentsAsWritten) {
 }
 
 } // namespace
+} // namespace speech_to_text_test

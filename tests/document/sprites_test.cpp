@@ -8,6 +8,7 @@
 
 #include "finished_document.hpp"
 
+namespace sprites_test {
 namespace {
 
 using Value = test::Tree;
@@ -213,3 +214,4 @@ TEST(Sprites, CompletedJobExample) {
 }
 
 } // namespace
+} // namespace sprites_test

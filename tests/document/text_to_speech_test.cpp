@@ -6,6 +6,7 @@
 #include "developer_api/text_to_speech_records.hpp"
 #include "finished_document.hpp"
 
+namespace text_to_speech_test {
 namespace {
 
 using test::compact;
@@ -167,3 +168,4 @@ TEST(TextToSpeechRecords, VolumeIsWidenedFromSinglePrecision) {
 }
 
 } // namespace
+} // namespace text_to_speech_test

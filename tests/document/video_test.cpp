@@ -7,6 +7,7 @@
 
 #include "finished_document.hpp"
 
+namespace video_test {
 namespace {
 
 using test::compact;
@@ -246,3 +247,4 @@ TEST(Video, JobExample) {
 }
 
 } // namespace
+} // namespace video_test

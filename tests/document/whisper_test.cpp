@@ -5,6 +5,7 @@
 
 #include "finished_document.hpp"
 
+namespace whisper_test {
 namespace {
 
 using test::compact;
@@ -177,3 +178,4 @@ TEST(Whisper, ModelListOperationIdsDiffer) {
 }
 
 } // namespace
+} // namespace whisper_test

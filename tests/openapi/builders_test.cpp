@@ -4,6 +4,7 @@
 
 #include "openapi/builders.hpp"
 
+namespace builders_test {
 namespace {
 
 using namespace openapi;
@@ -26,3 +27,4 @@ TEST(WireNames, AnEnumeratorWithoutARowIsAnError) {
 }
 
 } // namespace
+} // namespace builders_test

@@ -3,6 +3,7 @@
 #include "openapi/document.hpp"
 #include "tree.hpp"
 
+namespace document_test {
 namespace {
 
 using namespace openapi;
@@ -145,3 +146,4 @@ TEST(DocumentRoot, MinimalDocumentWritesOnlyAlwaysKeys) {
 }
 
 } // namespace
+} // namespace document_test

@@ -6,6 +6,7 @@
 #include "openapi/schema.hpp"
 #include "tree.hpp"
 
+namespace schema_test {
 namespace {
 
 using namespace openapi;
@@ -178,3 +179,4 @@ TEST(ExampleValues, SchemaExamplesAreWrittenThroughTheSameRules) {
 }
 
 } // namespace
+} // namespace schema_test

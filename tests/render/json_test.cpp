@@ -12,6 +12,7 @@
 #include "tree.hpp"
 #include "text_generator.hpp"
 
+namespace json_test {
 namespace {
 
 using test::Tree;
@@ -209,3 +210,4 @@ TEST(JsonNotation, FloatsReadBackAndAreNeverLongerThanNlohmanns) {
 }
 
 } // namespace
+} // namespace json_test

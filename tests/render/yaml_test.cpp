@@ -9,6 +9,7 @@
 #include "tree.hpp"
 #include "text_generator.hpp"
 
+namespace yaml_test {
 namespace {
 
 using test::Tree;
@@ -167,3 +168,4 @@ TEST(YamlDocument, RandomTextsReadBackUnchanged) {
 }
 
 } // namespace
+} // namespace yaml_test

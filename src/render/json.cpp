@@ -41,8 +41,6 @@ std::size_t utf8_sequence_length(std::string_view text, std::size_t at) {
 
 class JsonWriter final : public Emitter {
 public:
-    JsonWriter() { text_.reserve(128); }
-
     Text finish() && { return std::move(text_); }
 
     void begin_object() override { open('{'); }

@@ -1,44 +1,77 @@
 #include "render/text.hpp"
 
-#include <cstdlib>
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <utility>
 
 namespace render {
+namespace {
+
+// The whole document fits the first reservation; a larger text moves once per doubling.
+constexpr std::size_t first_reservation = std::size_t{1} << 20;
+constexpr std::size_t populate_chunk = std::size_t{64} << 10;
+
+#ifndef MADV_POPULATE_WRITE
+constexpr int MADV_POPULATE_WRITE = 23;
+#endif
+
+std::size_t round_up(std::size_t value, std::size_t step) {
+    if (value > SIZE_MAX - (step - 1)) throw std::bad_alloc();
+    return (value + step - 1) / step * step;
+}
+
+// Faults the pages in with one call. A kernel that cannot (before Linux 5.14)
+// leaves them to be faulted in one by one as they are written.
+void populate(char* begin, std::size_t length) {
+    if (::madvise(begin, length, MADV_POPULATE_WRITE) != 0 && errno != EINVAL) throw std::bad_alloc();
+}
+
+} // namespace
 
 Text::Text(Text&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)) {}
+      capacity_(std::exchange(other.capacity_, 0)),
+      reserved_(std::exchange(other.reserved_, 0)) {}
 
 Text& Text::operator=(Text&& other) noexcept {
     if (this != &other) {
-        std::free(data_);
+        release();
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
         capacity_ = std::exchange(other.capacity_, 0);
+        reserved_ = std::exchange(other.reserved_, 0);
     }
     return *this;
 }
 
-Text::~Text() { std::free(data_); }
+Text::~Text() { release(); }
 
-void Text::reserve(std::size_t capacity) {
-    if (capacity <= capacity_) return;
-    void* block = std::realloc(data_, capacity);
-    if (!block) throw std::bad_alloc();
-    data_ = static_cast<char*>(block);
-    capacity_ = capacity;
+void Text::release() noexcept {
+    if (data_) ::munmap(data_, reserved_);
 }
 
 void Text::grow(std::size_t needed) {
-    std::size_t capacity = capacity_ ? capacity_ : 128;
-    while (capacity < needed) {
-        if (capacity > SIZE_MAX / 2) throw std::bad_alloc();
-        capacity *= 2;
+    if (needed > reserved_) {
+        std::size_t reserved = reserved_ ? reserved_ : first_reservation;
+        while (reserved < needed) {
+            if (reserved > SIZE_MAX / 2) throw std::bad_alloc();
+            reserved *= 2;
+        }
+        void* block = data_ ? ::mremap(data_, reserved_, reserved, MREMAP_MAYMOVE)
+                            : ::mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED) throw std::bad_alloc();
+        data_ = static_cast<char*>(block);
+        reserved_ = reserved;
     }
-    reserve(capacity);
+    const std::size_t capacity = std::min(round_up(needed, populate_chunk), reserved_);
+    populate(data_ + capacity_, capacity - capacity_);
+    capacity_ = capacity;
 }
 
 void Text::append(std::string_view bytes) {

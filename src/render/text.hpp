@@ -5,9 +5,13 @@
 
 namespace render {
 
-// A rendered text in one block that grows with realloc: the block is
-// extended where it lies, or the pages of a large one are remapped, instead
-// of every byte being copied into fresh memory at each doubling.
+// A rendered text in one private anonymous mapping of its own.
+//
+// A fresh page costs a fault on first touch, which on a virtual machine is
+// the dearest thing the program does; so the mapping is reserved well beyond
+// what is written, and its pages are populated a chunk at a time, one system
+// call for many pages, just ahead of the writing. A larger reservation moves
+// the pages (mremap) rather than copying the bytes.
 // Throws std::bad_alloc when it cannot grow.
 class Text {
 public:
@@ -18,7 +22,6 @@ public:
     Text& operator=(const Text&) = delete;
     ~Text();
 
-    void reserve(std::size_t capacity);
     void append(std::string_view bytes);
     void append(std::size_t count, char byte);
     void push_back(char byte) {
@@ -42,11 +45,14 @@ public:
     std::size_t size() const { return size_; }
 
 private:
+    // Makes at least `needed` bytes writable.
     void grow(std::size_t needed);
+    void release() noexcept;
 
     char* data_ = nullptr;
     std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    std::size_t capacity_ = 0;  // bytes populated and writable
+    std::size_t reserved_ = 0;  // length of the mapping
 };
 
 } // namespace render

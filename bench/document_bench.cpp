@@ -22,11 +22,13 @@ public:
     void null() override {}
 };
 
+// The document's frame: info, routes and registries, their parts not yet made.
 void build_document(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(developer_api::build_document());
 }
 BENCHMARK(build_document)->Unit(benchmark::kMicrosecond);
 
+// Makes every part, one at a time, and walks it.
 void walk_document(benchmark::State& state) {
     const auto document = developer_api::build_document();
     NullEmitter out;

@@ -72,7 +72,8 @@ std::string_view step = build_failed;
 // its own) and a bad_alloc thrown from one of them would end in terminate.
 [[noreturn]] void memory_exhausted() { fatal(step, cli::memory_exhausted_error()); }
 
-// Whatever is not a rendering failure comes from building the document.
+// Whatever is not a rendering failure comes from building the document's
+// frame; its operations and components are made as the rendering writes them.
 render::Text render_document(std::string_view format) try {
     const openapi::Document model = developer_api::build_document();
     const auto walk = [&model](render::Emitter& out) { openapi::emit(out, model); };

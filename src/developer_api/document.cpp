@@ -388,16 +388,19 @@ Document build_document() {
         .license = License{.name = ""},
         .version = "0.1.0",
     };
+    // Operations and components are made as they are written, one at a time.
     for (const auto& route : routes) {
-        Operation operation = route.build();
-        if (!operation.tags) operation.tags.emplace();
-        operation.tags->push_back(route.tag);
         PathItem item;
-        item.add(route.method, std::move(operation));
+        item.add(route.method, [&route] {
+            Operation operation = route.build();
+            if (!operation.tags) operation.tags.emplace();
+            operation.tags->push_back(route.tag);
+            return operation;
+        });
         document.add_path(route.path, std::move(item));
     }
-    for (const auto& component : schema_components) document.add_schema(component.name, component.build());
-    for (const auto& component : response_components) document.add_response(component.name, component.build());
+    for (const auto& component : schema_components) document.add_schema(component.name, component.build);
+    for (const auto& component : response_components) document.add_response(component.name, component.build);
     auto& tags = document.tags.emplace();
     for (const auto& tag : declared_tags) tags.push_back(Tag{.name = tag.name, .description = tag.description});
     document.servers.emplace({Server{.url = "/v1"}});

@@ -169,7 +169,7 @@ void emit(render::Emitter& out, const Operation& operation) {
     out.end_object();
 }
 
-void PathItem::add(Method method, Operation operation) {
+void PathItem::add(Method method, Part<Operation> operation) {
     const auto at = std::lower_bound(operations_.begin(), operations_.end(), method,
                                      [](const auto& entry, Method key) { return entry.first < key; });
     if (at == operations_.end() || at->first != method) operations_.emplace(at, method, std::move(operation));
@@ -193,12 +193,12 @@ void Document::add_path(const std::string& path, PathItem item) {
     it->second.merge(std::move(item));
 }
 
-void Document::add_schema(std::string name, Schema schema) {
+void Document::add_schema(std::string name, Part<Schema> schema) {
     if (!components) components.emplace();
     components->schemas.insert_or_assign(std::move(name), std::move(schema));
 }
 
-void Document::add_response(std::string name, Response response) {
+void Document::add_response(std::string name, Part<Response> response) {
     if (!components) components.emplace();
     components->responses.insert_or_assign(std::move(name), std::move(response));
 }

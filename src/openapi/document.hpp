@@ -1,8 +1,12 @@
 #pragma once
 
+#include <concepts>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -78,11 +82,37 @@ struct Operation {
 
 enum class Method { Get, Put, Post, Delete, Options, Head, Patch, Trace };
 
+// An operation or a component, held made or as the function that makes it.
+// A part given as its maker is made each time it is written and freed right
+// after: a document of such parts is never in memory all at once, and the
+// memory it takes at its peak is that of its largest part.
+template <class T>
+class Part {
+public:
+    using Maker = std::function<T()>;
+
+    Part(T made) : made_(std::make_shared<const T>(std::move(made))) {}
+    template <class Make>
+        requires std::is_invocable_r_v<T, Make&> && (!std::same_as<std::remove_cvref_t<Make>, T>)
+    Part(Make make) : make_(std::move(make)) {}
+
+    friend void emit(render::Emitter& out, const Part& part) {
+        if (part.make_)
+            emit(out, part.make_());
+        else
+            emit(out, *part.made_);
+    }
+
+private:
+    Maker make_;
+    std::shared_ptr<const T> made_;  // apart, so that a part still to be made stays small
+};
+
 // At most one operation per method; written in the fixed method order.
 class PathItem {
 public:
     // Fills `method` unless it already holds an operation: the first one stays.
-    void add(Method method, Operation operation);
+    void add(Method method, Part<Operation> operation);
     // Fills each method of `other` that is still empty here.
     void merge(PathItem other);
 
@@ -91,7 +121,7 @@ public:
 private:
     // Most paths carry one method: only the methods present are held, in
     // method order.
-    std::vector<std::pair<Method, Operation>> operations_;
+    std::vector<std::pair<Method, Part<Operation>>> operations_;
 };
 
 struct Contact {
@@ -126,8 +156,8 @@ struct Tag {
 };
 
 struct Components {
-    std::map<std::string, Schema> schemas{};      // byte order of the name
-    std::map<std::string, Response> responses{};  // byte order of the name
+    std::map<std::string, Part<Schema>> schemas{};      // byte order of the name
+    std::map<std::string, Part<Response>> responses{};  // byte order of the name
 };
 
 class Document {
@@ -140,8 +170,8 @@ public:
     // Merges into the item already at `path`, if any.
     void add_path(const std::string& path, PathItem item);
     // Registering a name again replaces the earlier component.
-    void add_schema(std::string name, Schema schema);
-    void add_response(std::string name, Response response);
+    void add_schema(std::string name, Part<Schema> schema);
+    void add_response(std::string name, Part<Response> response);
 
     friend void emit(render::Emitter& out, const Document& document);
 

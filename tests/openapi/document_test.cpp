@@ -123,6 +123,43 @@ TEST(PathItems, AllEightMethodsInOrder) {
               (std::vector<std::string>{"get", "put", "post", "delete", "options", "head", "patch", "trace"}));
 }
 
+// A part given as its maker is made only when written, and anew each time:
+// the model never holds it between writings.
+TEST(Parts, MadeWhenWrittenAndEachTime) {
+    int schemas_made = 0;
+    int operations_made = 0;
+    Document document;
+    document.add_schema("Made", [&] {
+        ++schemas_made;
+        return string();
+    });
+    document.add_schema("Given", integer());
+    document.add_response("Made", [] { return Response{.description = "made"}; });
+    PathItem item;
+    item.add(Method::Get, [&] {
+        ++operations_made;
+        return operation_named("made");
+    });
+    item.add(Method::Get, [&] {
+        ++operations_made;
+        return operation_named("dropped");
+    });
+    document.add_path("/made", std::move(item));
+    EXPECT_EQ(schemas_made, 0);
+    EXPECT_EQ(operations_made, 0);
+
+    const Value value = tree(document);
+    EXPECT_EQ(value["components"].dump(),
+              R"({"schemas":{"Given":{"type":"integer"},"Made":{"type":"string"}},"responses":{"Made":{"description":"made"}}})");
+    EXPECT_EQ(value["paths"]["/made"]["get"]["operationId"], "made");
+    EXPECT_EQ(schemas_made, 1);
+    EXPECT_EQ(operations_made, 1);
+
+    EXPECT_EQ(tree(document), value);
+    EXPECT_EQ(schemas_made, 2);
+    EXPECT_EQ(operations_made, 2);
+}
+
 TEST(DocumentRoot, KeyOrderRegistriesAndReplacement) {
     Document document;
     document.info = Info{.title = "T", .license = License{}, .version = "1"};

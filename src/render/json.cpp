@@ -1,43 +1,18 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
 
+#include <unistr.h>
+
 #include "render/render.hpp"
 
 namespace render {
 namespace {
-
-// The length of the UTF-8 sequence that starts at `at`, or 0 when the bytes
-// there are not one: overlong forms, surrogates and values above U+10FFFF
-// are refused, as a strict reader refuses them.
-std::size_t utf8_sequence_length(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t n) { return static_cast<unsigned char>(text[at + n]); };
-    const auto continuation = [&](std::size_t n) { return at + n < text.size() && (byte(n) & 0xC0) == 0x80; };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (at + 1 >= text.size() || byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t n = 2; n < length; ++n)
-        if (!continuation(n)) return 0;
-    return length;
-}
 
 class JsonWriter final : public Emitter {
 public:
@@ -132,9 +107,12 @@ private:
         while (at < value.size()) {
             const auto byte = static_cast<unsigned char>(value[at]);
             if (byte >= 0x80) {
-                const std::size_t length = utf8_sequence_length(value, at);
-                if (length == 0) invalid_utf8(value, at);
-                at += length;
+                // Strict: overlong forms, surrogates and values above U+10FFFF are refused.
+                ucs4_t character;
+                const int length = u8_mbtoucr(&character, reinterpret_cast<const uint8_t*>(value.data()) + at,
+                                              value.size() - at);
+                if (length < 0) invalid_utf8(value, at);
+                at += static_cast<std::size_t>(length);
                 continue;
             }
             if (byte >= 0x20 && byte != '"' && byte != '\\') {

@@ -36,6 +36,8 @@ void walk_document(benchmark::State& state) {
 }
 BENCHMARK(walk_document)->Unit(benchmark::kMicrosecond);
 
+// Making the parts and writing them, as a run does; each text is a fresh
+// mapping, so every iteration also pays the first touch of its pages.
 template <render::Text (*render_text)(const render::Walk&)>
 void render_document(benchmark::State& state) {
     const auto document = developer_api::build_document();

@@ -11,7 +11,7 @@ sudo_cmd=()
 
 build_packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libyaml-dev libunistring-dev)
 test_packages=(libgtest-dev libbenchmark-dev valgrind hyperfine python3 python3-yaml
-               locales nodejs npm chromium time libjpeg62-turbo-dev groff-base man-db)
+               locales nodejs npm chromium time libjpeg62-turbo-dev groff-base man-db strace)
 
 packages=("${build_packages[@]}")
 ((want_test)) && packages+=("${test_packages[@]}")

@@ -25,10 +25,11 @@ std::size_t round_up(std::size_t value, std::size_t step) {
     return (value + step - 1) / step * step;
 }
 
-// Faults the pages in with one call. A kernel that cannot (before Linux 5.14)
-// leaves them to be faulted in one by one as they are written.
+// Faults the pages in with one call. Where that cannot be done (a kernel
+// before Linux 5.14, a sandbox that refuses the call) the pages are faulted
+// in one by one as they are written; only a lack of memory is a failure.
 void populate(char* begin, std::size_t length) {
-    if (::madvise(begin, length, MADV_POPULATE_WRITE) != 0 && errno != EINVAL) throw std::bad_alloc();
+    if (::madvise(begin, length, MADV_POPULATE_WRITE) != 0 && errno == ENOMEM) throw std::bad_alloc();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <unistr.h>
 #include <yaml.h>
 
 #include <charconv>
@@ -71,8 +72,8 @@ bool is_special_float(std::string_view text) {
 class YamlWriter final : public Emitter {
 public:
     YamlWriter() {
-        if (!yaml_emitter_initialize(&emitter_)) throw std::runtime_error("cannot initialise the YAML emitter");
-        yaml_emitter_set_output(&emitter_, &YamlWriter::append, &text_);
+        if (!yaml_emitter_initialize(&emitter_)) throw std::bad_alloc();  // its buffers are all it can fail on
+        yaml_emitter_set_output(&emitter_, &YamlWriter::append, this);
         yaml_emitter_set_unicode(&emitter_, 1);
         yaml_emitter_set_width(&emitter_, -1);
         yaml_emitter_set_indent(&emitter_, 2);
@@ -153,17 +154,21 @@ public:
 
 private:
     static int append(void* data, unsigned char* buffer, size_t size) {
+        auto& writer = *static_cast<YamlWriter*>(data);
         try {
-            static_cast<Text*>(data)->append({reinterpret_cast<const char*>(buffer), size});
+            writer.text_.append({reinterpret_cast<const char*>(buffer), size});
         } catch (const std::bad_alloc&) {
-            return 0;  // libyaml reports a write error; it must not see an exception
+            writer.out_of_memory_ = true;  // libyaml must not see an exception
+            return 0;
         }
         return 1;
     }
 
+    // libyaml reports memory running out, its own or the text's, as any other failure.
     void emit(yaml_event_t& event) {
-        if (!yaml_emitter_emit(&emitter_, &event))
-            throw std::runtime_error(emitter_.problem ? emitter_.problem : "the YAML emitter failed");
+        if (yaml_emitter_emit(&emitter_, &event)) return;
+        if (out_of_memory_ || emitter_.error == YAML_MEMORY_ERROR) throw std::bad_alloc();
+        throw std::runtime_error(emitter_.problem ? emitter_.problem : "the YAML emitter failed");
     }
 
     template <class Integer>
@@ -179,13 +184,17 @@ private:
         yaml_event_t event;
         const auto* bytes = reinterpret_cast<const yaml_char_t*>(value.data());
         if (!yaml_scalar_event_initialize(&event, nullptr, nullptr, bytes, static_cast<int>(value.size()), 1, 1,
-                                          style))
-            throw std::runtime_error("a text is not valid UTF-8");
+                                          style)) {
+            // It refuses invalid UTF-8, or could not copy the text.
+            if (u8_check(bytes, value.size()) != nullptr) throw std::runtime_error("a text is not valid UTF-8");
+            throw std::bad_alloc();
+        }
         emit(event);
     }
 
     yaml_emitter_t emitter_{};
     Text text_;
+    bool out_of_memory_ = false;
 };
 
 } // namespace

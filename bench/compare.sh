@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process cost of generate_openapi next to a floor (cat of the finished
-# document) and a Python script doing the same rendering, in one hyperfine run,
-# plus the minor page faults and the peak memory of each command. With --instructions it also counts the
+# document) and a Python script doing the same rendering, plus the minor page
+# faults and the peak memory of each command. The commands take turns, in
+# rounds of hyperfine runs, so that a change of load on the machine weighs on
+# all of them alike. With --instructions it also counts the
 # instructions each command executes (callgrind): a figure that, unlike time,
 # other load on the machine does not disturb.
 #   bench/compare.sh [--instructions] [extra hyperfine options]
@@ -42,9 +44,13 @@ commands=(
 )
 
 # -N runs each command without a shell; standard output goes to /dev/null
-args=(-N --warmup 20 --min-runs 100 --export-json "$work/times.json" "$@")
-for i in "${!names[@]}"; do args+=(-n "${names[$i]}" "${commands[$i]}"); done
-hyperfine "${args[@]}"
+rounds=10
+named=()
+for i in "${!names[@]}"; do named+=(-n "${names[$i]}" "${commands[$i]}"); done
+for ((round = 0; round < rounds; round++)); do
+    echo "round $((round + 1)) of $rounds" >&2
+    hyperfine -N --style none --warmup 3 --runs 12 --export-json "$work/times.$round.json" "$@" "${named[@]}"
+done
 
 for i in "${!names[@]}"; do
     # shellcheck disable=SC2086  # the command lines are split on purpose
@@ -57,12 +63,17 @@ for i in "${!names[@]}"; do
 done
 
 "$python" - "$work" "$(wc -c <"$document")" <<'PY'
-import json, os, re, sys
+import glob, json, os, re, statistics, sys
 work, size = sys.argv[1], int(sys.argv[2])
-results = {r["command"]: r for r in json.load(open(f"{work}/times.json"))["results"]}
-def median(name): return results[name]["median"]
+results = {}  # command: every run's time, and each round's mean CPU time
+for path in sorted(glob.glob(f"{work}/times.*.json")):
+    for r in json.load(open(path))["results"]:
+        entry = results.setdefault(r["command"], {"times": [], "cpu": []})
+        entry["times"] += r["times"]
+        entry["cpu"].append(r["user"] + r["system"])
+def median(name): return statistics.median(results[name]["times"])
 def fastest(name): return min(results[name]["times"])
-def cpu(name): return results[name]["user"] + results[name]["system"]
+def cpu(name): return statistics.mean(results[name]["cpu"])
 def rss(name):
     text = open(f"{work}/{name}.rss").read()
     return int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1))

@@ -9,6 +9,12 @@ binary=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# A container may forbid tracing: nothing to judge then.
+if ! "$strace" -o /dev/null true 2>/dev/null; then
+    echo "skipped: strace cannot trace here"
+    exit 77
+fi
+
 status=0
 fail() { echo "FAIL $*"; status=1; }
 

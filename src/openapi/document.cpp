@@ -60,31 +60,21 @@ void put_info(render::Emitter& out, const Info& info) {
     out.end_object();
 }
 
-void put_servers(render::Emitter& out, const std::vector<Server>& servers) {
-    out.key("servers");
-    out.begin_array();
-    for (const auto& server : servers) {
-        out.begin_object();
-        put(out, "url", server.url);
-        put(out, "description", server.description);
-        out.end_object();
-    }
-    out.end_array();
-}
-
-void put_tags(render::Emitter& out, const std::vector<Tag>& tags) {
-    out.key("tags");
-    out.begin_array();
-    for (const auto& tag : tags) {
-        out.begin_object();
-        put(out, "name", tag.name);
-        put(out, "description", tag.description);
-        out.end_object();
-    }
-    out.end_array();
-}
-
 } // namespace
+
+void emit(render::Emitter& out, const Server& server) {
+    out.begin_object();
+    put(out, "url", server.url);
+    put(out, "description", server.description);
+    out.end_object();
+}
+
+void emit(render::Emitter& out, const Tag& tag) {
+    out.begin_object();
+    put(out, "name", tag.name);
+    put(out, "description", tag.description);
+    out.end_object();
+}
 
 void emit(render::Emitter& out, const NamedExample& example) {
     out.begin_object();
@@ -208,7 +198,7 @@ void emit(render::Emitter& out, const Document& document) {
     out.begin_object();
     put(out, "openapi", "3.1.0");
     put_info(out, document.info);
-    if (document.servers) put_servers(out, *document.servers);
+    if (document.servers) put_list(out, "servers", *document.servers);
     put_map(out, "paths", document.paths_);
     if (document.components) {
         const Components& registry = *document.components;
@@ -218,7 +208,7 @@ void emit(render::Emitter& out, const Document& document) {
         if (!registry.responses.empty()) put_map(out, "responses", registry.responses);
         out.end_object();
     }
-    if (document.tags) put_tags(out, *document.tags);
+    if (document.tags) put_list(out, "tags", *document.tags);
     out.end_object();
 }
 

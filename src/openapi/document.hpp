@@ -189,5 +189,7 @@ void emit(render::Emitter& out, const Response& response);
 void emit(render::Emitter& out, const RequestBody& body);
 void emit(render::Emitter& out, const Parameter& parameter);
 void emit(render::Emitter& out, const Operation& operation);
+void emit(render::Emitter& out, const Server& server);
+void emit(render::Emitter& out, const Tag& tag);
 
 } // namespace openapi

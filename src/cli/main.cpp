@@ -72,34 +72,29 @@ std::string_view step = build_failed;
 // its own) and a bad_alloc thrown from one of them would end in terminate.
 [[noreturn]] void memory_exhausted() { fatal(step, cli::memory_exhausted_error()); }
 
-// Whatever is not a rendering failure comes from building the document's
-// frame; its operations and components are made as the rendering writes them.
+// One message names the failing step, whether memory runs out (the new
+// handler) or a step throws: building the document's frame, then rendering,
+// which makes the operations and components as it writes them.
 render::Text render_document(std::string_view format) try {
     const openapi::Document model = developer_api::build_document();
     const auto walk = [&model](render::Emitter& out) { openapi::emit(out, model); };
     if (format == "yaml") {
         step = yaml_failed;
-        try {
-            return render::yaml(walk);
-        } catch (const std::exception& error) {
-            fatal(yaml_failed, error);
-        }
+        return render::yaml(walk);
     }
     step = json_failed;
-    try {
-        return render::json(walk);
-    } catch (const std::exception& error) {
-        fatal(json_failed, error);
-    }
+    return render::json(walk);
 } catch (const std::exception& error) {
-    fatal(build_failed, error);
+    fatal(step, error);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // A reader that went away must be reported, not end the process silently.
+    // A reader that went away, or a file-size limit reached, must be reported
+    // as the write's error, not end the process silently.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     std::set_new_handler(memory_exhausted);
 
     const std::string_view format = argc >= 2 ? argv[1] : "json";

@@ -1,6 +1,7 @@
 #include "render/text.hpp"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +20,10 @@ constexpr std::size_t populate_chunk = std::size_t{64} << 10;
 #ifndef MADV_POPULATE_WRITE
 constexpr int MADV_POPULATE_WRITE = 23;
 #endif
+
+// One inaccessible page after the usable range: a write past the end faults at
+// once, in every build (the sanitizers do not watch memory mapped here).
+const std::size_t guard_size = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 
 std::size_t round_up(std::size_t value, std::size_t step) {
     if (value > SIZE_MAX - (step - 1)) throw std::bad_alloc();
@@ -54,7 +59,26 @@ Text& Text::operator=(Text&& other) noexcept {
 Text::~Text() { release(); }
 
 void Text::release() noexcept {
-    if (data_) ::munmap(data_, reserved_);
+    if (data_) ::munmap(data_, reserved_ + guard_size);
+}
+
+// A new reservation of `reserved` usable bytes and the guard after them. The
+// bytes written so far are moved into it, page table entries and all, rather
+// than copied: the old mapping cannot simply grow, since its guard is in the way.
+void Text::map(std::size_t reserved) {
+    if (reserved > SIZE_MAX - guard_size) throw std::bad_alloc();
+    void* block = ::mmap(nullptr, reserved + guard_size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    auto* begin = static_cast<char*>(block);
+    const std::size_t kept = data_ ? reserved_ : 0;
+    if (::mprotect(begin + kept, reserved - kept, PROT_READ | PROT_WRITE) != 0 ||
+        (kept != 0 && ::mremap(data_, kept, kept, MREMAP_MAYMOVE | MREMAP_FIXED, begin) == MAP_FAILED)) {
+        ::munmap(block, reserved + guard_size);
+        throw std::bad_alloc();
+    }
+    if (kept != 0) ::munmap(data_ + kept, guard_size);  // the old guard, all that is left of the old mapping
+    data_ = begin;
+    reserved_ = reserved;
 }
 
 void Text::grow(std::size_t needed) {
@@ -64,11 +88,7 @@ void Text::grow(std::size_t needed) {
             if (reserved > SIZE_MAX / 2) throw std::bad_alloc();
             reserved *= 2;
         }
-        void* block = data_ ? ::mremap(data_, reserved_, reserved, MREMAP_MAYMOVE)
-                            : ::mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (block == MAP_FAILED) throw std::bad_alloc();
-        data_ = static_cast<char*>(block);
-        reserved_ = reserved;
+        map(reserved);
     }
     const std::size_t capacity = std::min(round_up(needed, populate_chunk), reserved_);
     populate(data_ + capacity_, capacity - capacity_);

@@ -11,7 +11,8 @@ namespace render {
 // the dearest thing the program does; so the mapping is reserved well beyond
 // what is written, and its pages are populated a chunk at a time, one system
 // call for many pages, just ahead of the writing. A larger reservation moves
-// the pages (mremap) rather than copying the bytes.
+// the pages (mremap) rather than copying the bytes. An inaccessible page
+// follows the reservation, so that a write past it faults.
 // Throws std::bad_alloc when it cannot grow.
 class Text {
 public:
@@ -43,16 +44,20 @@ public:
 
     std::string_view view() const { return {data_, size_}; }
     std::size_t size() const { return size_; }
+    // Bytes usable before the guard page.
+    std::size_t reserved() const { return reserved_; }
 
 private:
     // Makes at least `needed` bytes writable.
     void grow(std::size_t needed);
+    // Moves the text into a new mapping of `reserved` usable bytes.
+    void map(std::size_t reserved);
     void release() noexcept;
 
     char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;  // bytes populated and writable
-    std::size_t reserved_ = 0;  // length of the mapping
+    std::size_t reserved_ = 0;  // usable length of the mapping, less its guard page
 };
 
 } // namespace render

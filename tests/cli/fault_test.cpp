@@ -32,12 +32,21 @@ struct FaultCase {
     int error;
     DirAction before{};
     DirAction after{};  // absent: the folder is left empty
+    std::vector<Limit> limits{};
+    std::size_t printed = 0;  // bytes of the document that reached standard output first
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 const std::string create = "Unable to create file";
 const std::string write = "Unable to write data";
+
+const std::string& document_of(const std::vector<std::string>& args) {
+    return !args.empty() && args.front() == "yaml" ? expected_yaml() : expected_json();
+}
+
+constexpr rlim_t kFileSizeLimit = 10 * 1024;
+const std::vector<Limit> file_size_limit{{RLIMIT_FSIZE, kFileSizeLimit}};
 
 // The file was complete before standard output failed, and the confirmation did not land in it.
 DirAction holds(const std::string& name, const std::string& (*text)()) {
@@ -53,11 +62,11 @@ TEST_P(Fault, ReportsAndExits101) {
     const auto& c = GetParam();
     TempDir dir;
     if (c.before) c.before(dir);
-    const auto outcome = run({.args = c.args, .cwd = dir.path(), .out = c.out});
+    const auto outcome = run({.args = c.args, .cwd = dir.path(), .out = c.out, .limits = c.limits});
     EXPECT_EQ(outcome.signal, 0) << outcome;
     EXPECT_EQ(outcome.exit_status, kFatalStatus) << outcome;
     EXPECT_EQ(outcome.err, report(c.message, c.error));
-    EXPECT_EQ(outcome.out, "");
+    EXPECT_TRUE(outcome.out == document_of(c.args).substr(0, c.printed)) << outcome;
     if (c.after)
         c.after(dir);
     else
@@ -95,7 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"broken_pipe", {}, Stdout::BrokenPipe, write, EPIPE},
         FaultCase{"broken_pipe_yaml", {"yaml"}, Stdout::BrokenPipe, write, EPIPE},
         FaultCase{"broken_pipe_with_path", {"json", "out"}, Stdout::BrokenPipe, write, EPIPE, {},
-                  holds("out", expected_json)}),
+                  holds("out", expected_json)},
+        // a file-size limit is a write error like any other, not the end of the process by SIGXFSZ
+        FaultCase{"file_size_limit", {"json", "out"}, Stdout::Captured, write, EFBIG, {},
+                  [](const TempDir& dir) {
+                      EXPECT_TRUE(read_file(dir / "out") == expected_json().substr(0, kFileSizeLimit));
+                  },
+                  file_size_limit},
+        FaultCase{"file_size_limit_stdout", {"yaml"}, Stdout::File, write, EFBIG, {}, {}, file_size_limit,
+                  kFileSizeLimit}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The reader goes away after the first write was partly taken: the loop's

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # page_population_test.sh STRACE BINARY: the rendered text's pages are faulted
-# in by madvise(MADV_POPULATE_WRITE) when the system allows. A refused call
+# in by madvise(MADV_POPULATE_WRITE) when the system allows, and the first
+# reservation holds the whole document. A refused call
 # (an old kernel, a sandbox) must change nothing; a lack of memory must be the
 # one fatal report, with nothing written. strace makes every madvise call fail.
 set -euo pipefail
@@ -20,6 +21,12 @@ fail() { echo "FAIL $*"; status=1; }
 
 for format in json yaml; do
     "$binary" "$format" >"$work/expected.$format"
+
+    # the first reservation holds the whole document: it never has to move
+    name="$format, the text is never moved"
+    "$strace" -o "$work/trace" -e trace=mremap "$binary" "$format" >/dev/null
+    if grep -q 'mremap(' "$work/trace"; then fail "$name: $(grep -c 'mremap(' "$work/trace") mremap calls"
+    else echo "ok   $name"; fi
     for error in EINVAL EPERM ENOSYS; do
         name="$format, madvise fails with $error"
         if ! "$strace" -o /dev/null -e trace=madvise -e inject=madvise:error="$error" \

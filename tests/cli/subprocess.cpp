@@ -60,6 +60,7 @@ struct SetupFailure {
     case Stdout::Captured:
     case Stdout::BrokenPipe:
     case Stdout::ReaderLeavesEarly:
+    case Stdout::File:
         if (::dup2(out_write, STDOUT_FILENO) < 0) fail("stdout");
         break;
     case Stdout::DevFull: {
@@ -80,6 +81,7 @@ struct SetupFailure {
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     ::sigaction(SIGPIPE, &action, nullptr);
+    ::sigaction(SIGXFSZ, &action, nullptr);
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -138,6 +140,11 @@ Outcome run(const Invocation& invocation) {
     // one page: the writer fills it long before the end of the document
     if (invocation.out == Stdout::ReaderLeavesEarly && ::fcntl(out_pipe[1], F_SETPIPE_SZ, 4096) < 0)
         fail_system("F_SETPIPE_SZ");
+    if (invocation.out == Stdout::File) {
+        const char* base = std::getenv("TMPDIR");
+        out_pipe[1] = ::open(base != nullptr && *base != '\0' ? base : "/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (out_pipe[1] < 0) fail_system("O_TMPFILE");
+    }
     if (invocation.out == Stdout::BrokenPipe) {
         // the reader is gone before the writer starts
         ::close(out_pipe[0]);
@@ -148,7 +155,8 @@ Outcome run(const Invocation& invocation) {
     if (pid < 0) fail_system("fork");
     if (pid == 0) exec_child(invocation, argv.data(), envp.data(), out_pipe[1], err_pipe[1], setup_pipe[1]);
 
-    if (out_pipe[1] >= 0) ::close(out_pipe[1]);
+    // the file stays open here, to be read back at the end
+    if (out_pipe[1] >= 0 && invocation.out != Stdout::File) ::close(out_pipe[1]);
     ::close(err_pipe[1]);
     ::close(setup_pipe[1]);
     // nothing until the exec closes it, or why the child could not get there
@@ -158,6 +166,7 @@ Outcome run(const Invocation& invocation) {
     }
     ::close(setup_pipe[0]);
     if (setup_got > 0) {
+        if (invocation.out == Stdout::File) ::close(out_pipe[1]);
         for (int fd : {out_pipe[0], err_pipe[0]})
             if (fd >= 0) ::close(fd);
         while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
@@ -213,6 +222,19 @@ Outcome run(const Invocation& invocation) {
         outcome.exit_status = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {
         outcome.signal = WTERMSIG(status);
+    }
+    if (invocation.out == Stdout::File) {
+        char buffer[65536];
+        ssize_t got;
+        for (off_t at = 0; (got = ::pread(out_pipe[1], buffer, sizeof buffer, at)) != 0; at += got) {
+            if (got < 0 && errno == EINTR) {
+                got = 0;
+                continue;
+            }
+            if (got < 0) fail_system("pread");
+            outcome.out.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(out_pipe[1]);
     }
     return outcome;
 }

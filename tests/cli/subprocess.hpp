@@ -17,6 +17,7 @@ enum class Stdout {
     BrokenPipe,  // a pipe whose reading end is already closed
     DevFull,     // /dev/full: every write fails with ENOSPC
     ReaderLeavesEarly,  // a one-page pipe whose reader takes kReaderTakes bytes, then closes it
+    File,        // an unnamed regular file, read back after the child has ended
 };
 
 constexpr std::size_t kReaderTakes = 1000;
@@ -46,8 +47,9 @@ struct Outcome {
 std::ostream& operator<<(std::ostream& stream, const Outcome& outcome);
 
 // Runs the generate_openapi binary under test and waits for it. Standard
-// input is /dev/null, standard error is captured, SIGPIPE is back at its
-// default so that a program which forgets to ignore it dies by it. Throws
+// input is /dev/null, standard error is captured, SIGPIPE and SIGXFSZ are
+// back at their defaults so that a program which forgets to ignore them dies
+// by them. Throws
 // when the child cannot be set up or the binary cannot be executed; what the
 // dynamic loader reports (status 127) is an outcome like any other.
 Outcome run(const Invocation& invocation);

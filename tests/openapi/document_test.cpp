@@ -178,6 +178,16 @@ TEST(DocumentRoot, KeyOrderRegistriesAndReplacement) {
     EXPECT_EQ(value["tags"].dump(), R"([{"name":"System"}])");
 }
 
+// A registry is written only when it holds a component, each on its own.
+TEST(DocumentRoot, EmptyRegistryIsLeftOut) {
+    Document responses_only;
+    responses_only.add_response("R", Response{});
+    EXPECT_EQ(tree(responses_only)["components"].dump(), R"({"responses":{"R":{"description":""}}})");
+    Document schemas_only;
+    schemas_only.add_schema("S", string());
+    EXPECT_EQ(tree(schemas_only)["components"].dump(), R"({"schemas":{"S":{"type":"string"}}})");
+}
+
 TEST(DocumentRoot, MinimalDocumentWritesOnlyAlwaysKeys) {
     EXPECT_EQ(tree(Document{}).dump(), R"({"openapi":"3.1.0","info":{"title":"","version":""},"paths":{}})");
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +25,7 @@ TEST(RenderedText, KeepsEveryByteAcrossGrowth) {
         {"a piece larger than a chunk", {3, 200'000}},
         {"beyond the first reservation", {700'000, 700'000, 5}},
         {"one piece twice the first reservation", {2 << 20}},
+        {"one piece beyond twice the reservation", {700'000, 3 << 20}},
     };
     for (const auto& c : cases) {
         render::Text text;
@@ -59,6 +63,51 @@ TEST(RenderedText, MovesAndTruncates) {
     EXPECT_EQ(assigned.view(), "doc");
     assigned += 's';
     EXPECT_EQ(assigned.view(), "docs");
+}
+
+// A write just past the usable range lands on the guard page, before and
+// after the text has moved to a larger reservation.
+TEST(RenderedTextDeathTest, WritePastTheReservationFaults) {
+    for (const std::size_t length : {std::size_t{1}, std::size_t{3} << 20}) {
+        EXPECT_DEATH(
+            {
+                render::Text text;
+                text.append(std::string(length, 'x'));
+                const_cast<char*>(text.view().data())[text.reserved()] = 'x';
+            },
+            "")
+            << length;
+    }
+}
+
+// Address space of this process, in pages: a mapping left behind shows here,
+// though neither memcheck nor LeakSanitizer would see it.
+std::size_t mapped_pages() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    return pages;
+}
+
+TEST(RenderedText, GivesBackItsMappings) {
+    constexpr int rounds = 64;  // each text reserves at least a MiB
+    const std::string large(std::size_t{3} << 20, 'x');  // made once: the heap must not grow in the loop
+    const std::size_t before = mapped_pages();
+    ASSERT_GT(before, 0U);
+    render::Text kept;
+    for (int i = 0; i < rounds; ++i) {
+        render::Text dropped;
+        dropped += "dropped";  // its reservation must go with it
+        render::Text grown;
+        grown.append(large);  // moved to a larger reservation
+        render::Text replaced;
+        replaced += "old";
+        replaced = std::move(grown);  // the old reservation must go
+        kept = std::move(replaced);
+    }
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t leaked_mib = (mapped_pages() - before) * page >> 20;
+    EXPECT_LT(leaked_mib, 32U) << "about " << rounds << " MiB or more would be a mapping a round";
 }
 
 } // namespace

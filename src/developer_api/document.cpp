@@ -146,8 +146,10 @@ struct Route {
 
 using enum Method;
 
-// Every operation of the API, in the order the document lists them: where it
-// lives and under which tag. A builder is named for its operation id less the
+// Every operation of the API: where it lives and under which tag. The document
+// writes paths in byte order and a path's methods in a fixed order, whatever
+// the order of the rows; the rows follow that order so that the table reads
+// as the document does. A builder is named for its operation id less the
 // words its area's namespace already says (`video::generate` builds
 // `video_generate`); an id that is only the area's name stays whole.
 const Route routes[] = {
@@ -390,14 +392,12 @@ Document build_document() {
     };
     // Operations and components are made as they are written, one at a time.
     for (const auto& route : routes) {
-        PathItem item;
-        item.add(route.method, [&route] {
+        document.add_operation(route.method, route.path, [&route] {
             Operation operation = route.build();
             if (!operation.tags) operation.tags.emplace();
             operation.tags->push_back(route.tag);
             return operation;
         });
-        document.add_path(route.path, std::move(item));
     }
     for (const auto& component : schema_components) document.add_schema(component.name, component.build);
     for (const auto& component : response_components) document.add_response(component.name, component.build);

@@ -183,6 +183,10 @@ void Document::add_path(const std::string& path, PathItem item) {
     it->second.merge(std::move(item));
 }
 
+void Document::add_operation(Method method, const std::string& path, Part<Operation> operation) {
+    paths_[path].add(method, std::move(operation));
+}
+
 void Document::add_schema(std::string name, Part<Schema> schema) {
     if (!components) components.emplace();
     components->schemas.insert_or_assign(std::move(name), std::move(schema));

@@ -169,6 +169,9 @@ public:
 
     // Merges into the item already at `path`, if any.
     void add_path(const std::string& path, PathItem item);
+    // Adds under `path` and `method` unless an operation is there already:
+    // the first one stays.
+    void add_operation(Method method, const std::string& path, Part<Operation> operation);
     // Registering a name again replaces the earlier component.
     void add_schema(std::string name, Part<Schema> schema);
     void add_response(std::string name, Part<Response> response);

@@ -114,6 +114,28 @@ TEST(PathItems, MethodsInFixedOrderAndFirstOperationStays) {
     EXPECT_EQ(value["paths"]["/health"].dump(), "{}");
 }
 
+// A route row adds one operation; rows on the same path end in one path item,
+// whatever order they come in, and merge with an item added whole.
+TEST(PathItems, OperationsAddedOneByOneShareTheirPathItem) {
+    Document document;
+    document.add_operation(Method::Post, "/tts/volume", operation_named("set_volume"));
+    document.add_operation(Method::Get, "/tts/volume", operation_named("get_volume"));
+    document.add_operation(Method::Post, "/tts/volume", operation_named("dropped"));
+    PathItem whole;
+    whole.add(Method::Get, operation_named("dropped too"));
+    whole.add(Method::Delete, operation_named("delete_volume"));
+    document.add_path("/tts/volume", std::move(whole));
+    document.add_operation(Method::Get, "/health", operation_named("health"));
+
+    const Value value = tree(document);
+    EXPECT_EQ(keys(value["paths"]), (std::vector<std::string>{"/health", "/tts/volume"}));
+    const Value& item = value["paths"]["/tts/volume"];
+    EXPECT_EQ(keys(item), (std::vector<std::string>{"get", "post", "delete"}));
+    EXPECT_EQ(item["get"]["operationId"], "get_volume");
+    EXPECT_EQ(item["post"]["operationId"], "set_volume");
+    EXPECT_EQ(item["delete"]["operationId"], "delete_volume");
+}
+
 TEST(PathItems, AllEightMethodsInOrder) {
     PathItem item;
     for (Method method : {Method::Trace, Method::Patch, Method::Head, Method::Options, Method::Delete, Method::Post,

@@ -50,38 +50,40 @@ void to_json(Example& out, const Character& character) {
     };
 }
 
-Schema character_minecraft_meta_schema() { return object().required("skin_url").property("skin_url", string()); }
+const Component<Schema> character_minecraft_meta_schema = component<"CharacterMinecraftMeta">([] {
+    return object().required("skin_url").property("skin_url", string());
+});
 
-Schema character_meta_schema() {
+const Component<Schema> character_meta_schema = component<"CharacterMeta">([] {
     return one_of({all_of({
-        ref("CharacterMinecraftMeta"),
+        ref(character_minecraft_meta_schema),
         object().required("type").property("type", string().enum_values({minecraft_tag})),
     })});
-}
+});
 
-Schema character_schema() {
+const Component<Schema> character_schema = component<"Character">([] {
     return object()
         .required({"id", "name", "short_name", "greeting", "description", "voice_ids"})
         .property("description", string())
         .property("greeting", string())
         .property("id", string())
-        .property("meta", nullable_ref("CharacterMeta"))
+        .property("meta", nullable_ref(character_meta_schema))
         .property("name", string())
         .property("short_name", string())
         .property("voice_ids", array(string()))
         .examples({character_example()});
-}
+});
 
-Response characters_response() {
-    return json_response("", object().required("characters").property("characters", array(ref("Character"))));
-}
+const Component<Response> characters_response = component<"Characters">([] {
+    return json_response("", object().required("characters").property("characters", array(ref(character_schema))));
+});
 
 Operation selected() {
     return Operation{
         .summary = "Get selected characters",
         .description = "Returns the list of selected characters that the user has chosen in the Mervane App.",
         .operation_id = "selected_characters",
-        .responses = native_responses(characters_response(), {"404"}),
+        .responses = native_responses(characters_response.build(), {"404"}),
     };
 }
 

@@ -40,42 +40,42 @@ Parameter key_to_delete_parameter() {
 }
 
 // Reading a key, in either scope: a missing key is a request error.
-Responses read_responses() { return native_responses(game_data_key_value_response(), {"404"}); }
+Responses read_responses() { return native_responses(game_data_key_value_response.build(), {"404"}); }
 
 // Storing values: a write that would pass the store's quota answers 409 with
 // the quota body.
 Responses store_responses(Response success, std::initializer_list<const char*> request_errors = {}) {
     Responses responses = native_responses(std::move(success), request_errors);
-    responses.emplace("409", game_data_quota_error_response());
+    responses.emplace("409", game_data_quota_error_response.build());
     return responses;
 }
 
 } // namespace
 
-Schema game_data_key_value_schema() {
+const Component<Schema> game_data_key_value_schema = component<"GameDataKeyValue">([] {
     return object()
         .description(key_value_description)
         .required({"key", "value"})
         .property("key", string().description("The key in the data store"))
         .property("value", string().description("The value stored at this key"));
-}
+});
 
-Schema game_data_set_request_schema() {
+const Component<Schema> game_data_set_request_schema = component<"GameDataSetRequest">([] {
     return object()
         .description("Request body for setting a game data value")
         .required({"key", "value"})
         .property("key", string().description("The key to store"))
         .property("value", string().description("The value to store"));
-}
+});
 
-Schema game_data_success_schema() {
+const Component<Schema> game_data_success_schema = component<"GameDataSuccess">([] {
     return object()
         .description(success_description)
         .required("success")
         .property("success", boolean().description("Whether the operation succeeded"));
-}
+});
 
-Schema game_data_quota_error_schema() {
+const Component<Schema> game_data_quota_error_schema = component<"GameDataQuotaError">([] {
     return object()
         .description(quota_error_description)
         .required({"error", "current_bytes", "limit_bytes"})
@@ -83,40 +83,40 @@ Schema game_data_quota_error_schema() {
         .property("current_bytes", int64_integer().description("Current bytes used in this store"))
         .property("limit_bytes", int64_integer().description("Maximum bytes allowed for this store"))
         .property("message", string().nullable().description("Optional human-readable message"));
-}
+});
 
 // Every part of a batch is optional.
-Schema game_data_batch_request_schema() {
+const Component<Schema> game_data_batch_request_schema = component<"GameDataBatchRequest">([] {
     return object()
         .description("Request body for a batch game data operation")
         .property("get", key_list("Keys to retrieve"))
         .property("set", key_value_map("Key-value pairs to set"))
         .property("delete", key_list("Keys to delete"));
-}
+});
 
-Schema game_data_batch_response_schema() {
+const Component<Schema> game_data_batch_response_schema = component<"GameDataBatchResponse">([] {
     return object()
         .description(batch_response_description)
         .property("data", key_value_map("Retrieved key-value pairs from `get` operations"))
         .property("deleted", key_list("Keys successfully deleted"))
         .property("not_found", key_list("Keys that were not found during `get` or `delete` operations"));
-}
+});
 
-Response game_data_key_value_response() {
-    return json_response(key_value_description, game_data_key_value_schema());
-}
+const Component<Response> game_data_key_value_response = component<"GameDataKeyValue">([] {
+    return json_response(key_value_description, game_data_key_value_schema.build());
+});
 
-Response game_data_success_response() {
-    return json_response(success_description, game_data_success_schema());
-}
+const Component<Response> game_data_success_response = component<"GameDataSuccess">([] {
+    return json_response(success_description, game_data_success_schema.build());
+});
 
-Response game_data_quota_error_response() {
-    return json_response(quota_error_description, game_data_quota_error_schema());
-}
+const Component<Response> game_data_quota_error_response = component<"GameDataQuotaError">([] {
+    return json_response(quota_error_description, game_data_quota_error_schema.build());
+});
 
-Response game_data_batch_response() {
-    return json_response(batch_response_description, game_data_batch_response_schema());
-}
+const Component<Response> game_data_batch_response = component<"GameDataBatchResponse">([] {
+    return json_response(batch_response_description, game_data_batch_response_schema.build());
+});
 
 Operation get_user() {
     return Operation{
@@ -136,8 +136,8 @@ Operation set_user() {
                        "If the key already exists, its value is replaced. Subject to a 4 MB quota per store.",
         .operation_id = "set_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
-        .request_body = json_request_body(ref("GameDataSetRequest")),
-        .responses = store_responses(game_data_success_response()),
+        .request_body = json_request_body(ref(game_data_set_request_schema)),
+        .responses = store_responses(game_data_success_response.build()),
     };
 }
 
@@ -148,7 +148,7 @@ Operation delete_user() {
                        "(when omitted) from the authenticated user's game data store.",
         .operation_id = "delete_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter(), key_to_delete_parameter()},
-        .responses = native_responses(game_data_success_response(), {"404"}),
+        .responses = native_responses(game_data_success_response.build(), {"404"}),
     };
 }
 
@@ -159,8 +159,8 @@ Operation batch_user() {
                        "game data store. If any set would exceed the quota, the entire write portion is rejected.",
         .operation_id = "batch_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
-        .request_body = json_request_body(ref("GameDataBatchRequest")),
-        .responses = store_responses(game_data_batch_response()),
+        .request_body = json_request_body(ref(game_data_batch_request_schema)),
+        .responses = store_responses(game_data_batch_response.build()),
     };
 }
 
@@ -183,8 +183,8 @@ Operation set_global() {
                        "Only the game creator is allowed to write global data. Subject to a 4 MB quota per store.",
         .operation_id = "set_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
-        .request_body = json_request_body(ref("GameDataSetRequest")),
-        .responses = store_responses(game_data_success_response(), {"403"}),
+        .request_body = json_request_body(ref(game_data_set_request_schema)),
+        .responses = store_responses(game_data_success_response.build(), {"403"}),
     };
 }
 
@@ -196,7 +196,7 @@ Operation delete_global() {
                        "Only the game creator is allowed to delete global data.",
         .operation_id = "delete_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter(), key_to_delete_parameter()},
-        .responses = native_responses(game_data_success_response(), {"403", "404"}),
+        .responses = native_responses(game_data_success_response.build(), {"403", "404"}),
     };
 }
 
@@ -208,8 +208,8 @@ Operation batch_global() {
                        "If any set would exceed the quota, the entire write portion is rejected.",
         .operation_id = "batch_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
-        .request_body = json_request_body(ref("GameDataBatchRequest")),
-        .responses = store_responses(game_data_batch_response(), {"403"}),
+        .request_body = json_request_body(ref(game_data_batch_request_schema)),
+        .responses = store_responses(game_data_batch_response.build(), {"403"}),
     };
 }
 

@@ -109,7 +109,7 @@ Schema image_edit_data_object() {
 
 } // namespace
 
-Schema image_generate_request_schema() {
+const Component<Schema> image_generate_request_schema = component<"ImageGenerateRequest">([] {
     return object()
         .description("Image generation request\n"
                      "\n"
@@ -132,11 +132,13 @@ Schema image_generate_request_schema() {
                                 .maximum(1024)
                                 .minimum(128))
         .example(image_generate_request_example());
-}
+});
 
-Schema image_generate_data_schema() { return image_generate_data_object().example(image_generate_data_example()); }
+const Component<Schema> image_generate_data_schema = component<"ImageGenerateData">([] {
+    return image_generate_data_object().example(image_generate_data_example());
+});
 
-Schema image_edit_request_schema() {
+const Component<Schema> image_edit_request_schema = component<"ImageEditRequest">([] {
     return object()
         .description("Image edit request.\n"
                      "\n"
@@ -187,17 +189,19 @@ Schema image_edit_request_schema() {
                                    "models (Seedream V4) derive dimensions from it.")
                       .example("16:9"))
         .example(image_edit_request_example());
-}
+});
 
-Schema image_edit_data_schema() { return image_edit_data_object().example(image_edit_data_example()); }
+const Component<Schema> image_edit_data_schema = component<"ImageEditData">([] {
+    return image_edit_data_object().example(image_edit_data_example());
+});
 
-Response image_generate_data_response() {
+const Component<Response> image_generate_data_response = component<"ImageGenerateData">([] {
     return json_response("Image generation success response", image_generate_data_object());
-}
+});
 
-Response image_edit_data_response() {
+const Component<Response> image_edit_data_response = component<"ImageEditData">([] {
     return json_response("Image edit success response", image_edit_data_object());
-}
+});
 
 Operation generate() {
     return Operation{
@@ -205,8 +209,8 @@ Operation generate() {
         .description = "Generate an image using AI from a text prompt. The image is returned as a base64-encoded "
                        "PNG.\nCosts 3 joules per generation.",
         .operation_id = "image_generate",
-        .request_body = json_request_body(ref("ImageGenerateRequest")),
-        .responses = native_responses(image_generate_data_response(), {"403"}),
+        .request_body = json_request_body(ref(image_generate_request_schema)),
+        .responses = native_responses(image_generate_data_response.build(), {"403"}),
     };
 }
 
@@ -217,8 +221,8 @@ Operation edit() {
                        "When multiple images are provided, they can be combined or used together as context.\n"
                        "Costs 10 joules per edit.",
         .operation_id = "image_edit",
-        .request_body = json_request_body(ref("ImageEditRequest")),
-        .responses = native_responses(image_edit_data_response(), {"400", "422"}),
+        .request_body = json_request_body(ref(image_edit_request_schema)),
+        .responses = native_responses(image_edit_data_response.build(), {"400", "422"}),
     };
 }
 

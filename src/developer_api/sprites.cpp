@@ -151,7 +151,7 @@ constexpr const char* job_status_description =
 
 } // namespace
 
-Schema sprite_generate_request_schema() {
+const Component<Schema> sprite_generate_request_schema = component<"SpriteGenerateRequest">([] {
     return object()
         .description("Sprite generation request\n"
                      "\n"
@@ -176,16 +176,16 @@ Schema sprite_generate_request_schema() {
         .property("description", string().nullable().description("Asset description"))
         .property("project_id", string().nullable().description("Project UUID to associate this sprite with"))
         .example(generate_request_example());
-}
+});
 
-Schema sprite_generate_job_created_schema() {
+const Component<Schema> sprite_generate_job_created_schema = component<"SpriteGenerateJobCreated">([] {
     return object()
         .description(job_created_description)
         .required("job_id")
         .property("job_id", string().description(job_id_description));
-}
+});
 
-Schema sprite_animate_request_schema() {
+const Component<Schema> sprite_animate_request_schema = component<"SpriteAnimateRequest">([] {
     return object()
         .description("Sprite animation request\n"
                      "\n"
@@ -209,18 +209,18 @@ Schema sprite_animate_request_schema() {
         .property("model", string().nullable().description("Animation model variant: \"standard\" or \"new\""))
         .property("project_id", string().nullable().description("Project UUID to associate this animation with"))
         .example(animate_request_example());
-}
+});
 
-Schema sprite_animate_job_accepted_schema() {
+const Component<Schema> sprite_animate_job_accepted_schema = component<"SpriteAnimateJobAccepted">([] {
     return object()
         .description(job_accepted_description)
         .required({"job_id", "status"})
         .property("job_id", string().description(job_id_description))
         .property("status", string().description(job_status_description));
-}
+});
 
 // `progress`, `result` and `error` take whatever the job reports.
-Schema sprite_job_data_schema() {
+const Component<Schema> sprite_job_data_schema = component<"SpriteJobData">([] {
     return object()
         .description(job_data_description)
         .required({"id", "status", "created_at"})
@@ -236,19 +236,19 @@ Schema sprite_job_data_schema() {
                                 "Job result (only present when status is \"completed\"). Contains output asset URLs "
                                 "such as\n`spritesheet_url` (PNG spritesheet) and `gif_url` (animated GIF)."))
         .property("error", any_value().description("Error details (only present when status is \"failed\")"));
-}
+});
 
-Response sprite_generate_job_created_response() {
-    return json_response(job_created_description, sprite_generate_job_created_schema(), job_created_example());
-}
+const Component<Response> sprite_generate_job_created_response = component<"SpriteGenerateJobCreated">([] {
+    return json_response(job_created_description, sprite_generate_job_created_schema.build(), job_created_example());
+});
 
-Response sprite_animate_job_accepted_response() {
-    return json_response(job_accepted_description, sprite_animate_job_accepted_schema(), job_accepted_example());
-}
+const Component<Response> sprite_animate_job_accepted_response = component<"SpriteAnimateJobAccepted">([] {
+    return json_response(job_accepted_description, sprite_animate_job_accepted_schema.build(), job_accepted_example());
+});
 
-Response sprite_job_data_response() {
-    return json_response(job_data_description, sprite_job_data_schema(), completed_job_example());
-}
+const Component<Response> sprite_job_data_response = component<"SpriteJobData">([] {
+    return json_response(job_data_description, sprite_job_data_schema.build(), completed_job_example());
+});
 
 Operation generate() {
     return Operation{
@@ -259,9 +259,9 @@ Operation generate() {
                        "To animate the result into a spritesheet, pass the resulting `asset_id` to "
                        "`POST /v1/sprite/animate`.",
         .operation_id = "sprite_generate",
-        .request_body = json_request_body(ref("SpriteGenerateRequest")),
+        .request_body = json_request_body(ref(sprite_generate_request_schema)),
         .responses = job_start_responses(
-            {{"200", json_response("Job created successfully", ref("SpriteGenerateJobCreated"))}}),
+            {{"200", json_response("Job created successfully", ref(sprite_generate_job_created_schema))}}),
     };
 }
 
@@ -277,9 +277,9 @@ Operation animate() {
         .operation_id = "sprite_animate",
         .parameters = std::vector<Parameter>{header_parameter(
             "Idempotency-Key", "Unique key to prevent duplicate jobs (e.g. a UUID)", Presence::Required, string())},
-        .request_body = json_request_body(ref("SpriteAnimateRequest")),
+        .request_body = json_request_body(ref(sprite_animate_request_schema)),
         .responses = job_start_responses({
-            {"202", json_response("Job enqueued or idempotent existing job returned", ref("SpriteAnimateJobAccepted"))},
+            {"202", json_response("Job enqueued or idempotent existing job returned", ref(sprite_animate_job_accepted_schema))},
             {"400", response("Invalid request or missing Idempotency-Key")},
             {"409", response("Conflict — different job already exists for this idempotency key")},
         }),
@@ -295,7 +295,7 @@ Operation get_job() {
         .operation_id = "sprite_get_job",
         .parameters = std::vector<Parameter>{path_parameter(
             "job_id", "The job ID returned by POST /v1/sprite/generate or POST /v1/sprite/animate", string())},
-        .responses = job_status_responses(json_response("Job status retrieved", ref("SpriteJobData"))),
+        .responses = job_status_responses(json_response("Job status retrieved", ref(sprite_job_data_schema))),
     };
 }
 

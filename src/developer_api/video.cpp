@@ -71,7 +71,7 @@ Example job_example() {
 
 } // namespace
 
-Schema video_generate_request_schema() {
+const Component<Schema> video_generate_request_schema = component<"VideoGenerateRequest">([] {
     return with_generation_settings(
                object()
                    .description("Text-to-video generation request\n\n# Examples\n- **Generate video**: "
@@ -91,9 +91,9 @@ Schema video_generate_request_schema() {
             {"duration", 5},
             {"audio", false},
         });
-}
+});
 
-Schema video_generate_from_image_request_schema() {
+const Component<Schema> video_generate_from_image_request_schema = component<"VideoGenerateFromImageRequest">([] {
     return with_generation_settings(
                object()
                    .description("Image-to-video generation request\n\n# Examples\n- **Animate image**: "
@@ -117,13 +117,17 @@ Schema video_generate_from_image_request_schema() {
             {"duration", 5},
             {"audio", false},
         });
-}
+});
 
-Schema video_generate_data_schema() { return job_created_schema("Text-to-video job created response"); }
+const Component<Schema> video_generate_data_schema = component<"VideoGenerateData">([] {
+    return job_created_schema("Text-to-video job created response");
+});
 
-Schema video_generate_from_image_data_schema() { return job_created_schema("Image-to-video job created response"); }
+const Component<Schema> video_generate_from_image_data_schema = component<"VideoGenerateFromImageData">([] {
+    return job_created_schema("Image-to-video job created response");
+});
 
-Schema video_job_data_schema() {
+const Component<Schema> video_job_data_schema = component<"VideoJobData">([] {
     return object()
         .description("Video generation job status and result")
         .required({"id", "status", "created_at"})
@@ -148,20 +152,20 @@ Schema video_job_data_schema() {
                               "The seed used (once completed) or requested"))
         .property("cost_joules",
                   double_number().nullable().description("Joules charged for this video"));
-}
+});
 
-Response video_generate_data_response() {
-    return json_response("Text-to-video job created response", video_generate_data_schema(), job_created_example());
-}
+const Component<Response> video_generate_data_response = component<"VideoGenerateData">([] {
+    return json_response("Text-to-video job created response", video_generate_data_schema.build(), job_created_example());
+});
 
-Response video_generate_from_image_data_response() {
-    return json_response("Image-to-video job created response", video_generate_from_image_data_schema(),
+const Component<Response> video_generate_from_image_data_response = component<"VideoGenerateFromImageData">([] {
+    return json_response("Image-to-video job created response", video_generate_from_image_data_schema.build(),
                          job_created_example());
-}
+});
 
-Response video_job_data_response() {
-    return json_response("Video generation job status and result", video_job_data_schema(), job_example());
-}
+const Component<Response> video_job_data_response = component<"VideoJobData">([] {
+    return json_response("Video generation job status and result", video_job_data_schema.build(), job_example());
+});
 
 Operation generate() {
     return Operation{
@@ -171,8 +175,8 @@ Operation generate() {
                                    "`status` is `\"completed\"`, then use `video_url` to download the mp4.\n\n") +
                        model_and_pricing_paragraphs,
         .operation_id = "video_generate",
-        .request_body = json_request_body(ref("VideoGenerateRequest")),
-        .responses = native_responses(video_generate_data_response(), {"400", "403"}),
+        .request_body = json_request_body(ref(video_generate_request_schema)),
+        .responses = native_responses(video_generate_data_response.build(), {"400", "403"}),
     };
 }
 
@@ -185,8 +189,8 @@ Operation generate_from_image() {
                                    "`video_url` to download the mp4.\n\n") +
                        model_and_pricing_paragraphs,
         .operation_id = "video_generate_from_image",
-        .request_body = json_request_body(ref("VideoGenerateFromImageRequest")),
-        .responses = native_responses(video_generate_from_image_data_response(), {"400", "403"}),
+        .request_body = json_request_body(ref(video_generate_from_image_request_schema)),
+        .responses = native_responses(video_generate_from_image_data_response.build(), {"400", "403"}),
     };
 }
 
@@ -202,7 +206,7 @@ Operation get_job() {
                                                             "The video generation job ID returned by POST "
                                                             "/v1/video/generate or /v1/video/generate_from_image",
                                                             string())},
-        .responses = native_responses(video_job_data_response(), {"404"}),
+        .responses = native_responses(video_job_data_response.build(), {"404"}),
     };
 }
 

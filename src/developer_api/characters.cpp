@@ -1,9 +1,5 @@
 #include "developer_api/characters.hpp"
 
-#include <string>
-#include <vector>
-
-#include "developer_api/character_records.hpp"
 #include "developer_api/shared_responses.hpp"
 #include "openapi/builders.hpp"
 
@@ -12,43 +8,11 @@ using namespace openapi;
 namespace developer_api::characters {
 namespace {
 
-// The `type` tag of the Minecraft variant: the schema's enum and the record's
-// wire form share it.
+// The `type` tag of the Minecraft variant: the schema's enum and the example
+// share it.
 constexpr const char* minecraft_tag = "Minecraft";
 
-Character character_example() {
-    return {
-        .id = "01956752-e94b-7a55-b9d9-249858e817dd",
-        .name = "Chloe Awesome",
-        .short_name = "Chloe",
-        .greeting = "Hiya!",
-        .description = "Chloe is a friendly assistant who loves to help you.",
-        .voice_ids = {"01955d76-ed5b-73e0-a88d-cbeb3c5b499d"},
-        .meta = CharacterMeta{CharacterMinecraftMeta{.skin_url = "https://example.com/skins/chloe.png"}},
-    };
-}
-
 } // namespace
-
-void to_json(Example& out, const CharacterMinecraftMeta& meta) { out = Example{{"skin_url", meta.skin_url}}; }
-
-void to_json(Example& out, const CharacterMeta& meta) {
-    const auto& minecraft = std::get<CharacterMinecraftMeta>(meta.game);
-    out = minecraft;
-    out["type"] = minecraft_tag;
-}
-
-void to_json(Example& out, const Character& character) {
-    out = Example{
-        {"id", character.id},
-        {"name", character.name},
-        {"short_name", character.short_name},
-        {"greeting", character.greeting},
-        {"description", character.description},
-        {"voice_ids", character.voice_ids},
-        {"meta", or_null(character.meta)},
-    };
-}
 
 const Component<Schema> character_minecraft_meta_schema = component<"CharacterMinecraftMeta">([] {
     return object().required("skin_url").property("skin_url", string());
@@ -71,7 +35,15 @@ const Component<Schema> character_schema = component<"Character">([] {
         .property("name", string())
         .property("short_name", string())
         .property("voice_ids", array(string()))
-        .examples({character_example()});
+        .examples({Example{
+            {"id", "01956752-e94b-7a55-b9d9-249858e817dd"},
+            {"name", "Chloe Awesome"},
+            {"short_name", "Chloe"},
+            {"greeting", "Hiya!"},
+            {"description", "Chloe is a friendly assistant who loves to help you."},
+            {"voice_ids", {"01955d76-ed5b-73e0-a88d-cbeb3c5b499d"}},
+            {"meta", {{"skin_url", "https://example.com/skins/chloe.png"}, {"type", minecraft_tag}}},
+        }});
 });
 
 const Component<Response> characters_response = component<"Characters">([] {

@@ -1,10 +1,7 @@
 #include "developer_api/embeddings.hpp"
 
-#include <cstdint>
-#include <optional>
+#include <map>
 #include <string>
-#include <variant>
-#include <vector>
 
 #include "developer_api/shared_responses.hpp"
 #include "openapi/builders.hpp"
@@ -14,7 +11,7 @@ using namespace openapi;
 namespace developer_api::embeddings {
 namespace {
 
-// The embedding request as the API reads it, for the named request examples.
+// The values the request examples write by their wire names.
 enum class EmbeddingModel { TextEmbedding3Small, TextEmbedding3Large };
 enum class EmbeddingEncodingFormat { Float, Base64 };
 
@@ -31,54 +28,30 @@ constexpr WireName<EmbeddingEncodingFormat> encoding_format_names[] = {
 void to_json(Example& out, EmbeddingModel model) { out = wire_name(embedding_model_names, model); }
 void to_json(Example& out, EmbeddingEncodingFormat format) { out = wire_name(encoding_format_names, format); }
 
-struct EmbeddingRequest {
-    // One text or a list of texts, written bare (no tag or wrapper).
-    std::variant<std::string, std::vector<std::string>> input{};
-    std::optional<EmbeddingModel> model{};
-    std::optional<std::uint32_t> dimensions{};
-    std::optional<EmbeddingEncodingFormat> encoding_format{};
-};
-
-// Every field is written, an empty one as null, as the API's request format does.
-void to_json(Example& out, const EmbeddingRequest& request) {
-    out = Example::object();
-    out["input"] = std::visit([](const auto& input) { return Example(input); }, request.input);
-    out["model"] = or_null(request.model);
-    out["dimensions"] = or_null(request.dimensions);
-    out["encoding_format"] = or_null(request.encoding_format);
-}
-
-EmbeddingRequest embedding_request_single_example() {
+// The named request examples. Every field is written, an empty one as null,
+// as the API's request format does.
+std::map<std::string, NamedExample> embedding_request_examples() {
     return {
-        .input = "The quick brown fox jumps over the lazy dog",
-    };
-}
-
-EmbeddingRequest embedding_request_batch_example() {
-    return {
-        .input = std::vector<std::string>{"first sentence", "second sentence", "third sentence"},
-    };
-}
-
-EmbeddingRequest embedding_request_model_example() {
-    return {
-        .input = "text to embed",
-        .model = EmbeddingModel::TextEmbedding3Small,
-    };
-}
-
-EmbeddingRequest embedding_request_dimensions_example() {
-    return {
-        .input = "text to embed",
-        .model = EmbeddingModel::TextEmbedding3Large,
-        .dimensions = 1024,
-    };
-}
-
-EmbeddingRequest embedding_request_base64_example() {
-    return {
-        .input = std::vector<std::string>{"a", "b"},
-        .encoding_format = EmbeddingEncodingFormat::Base64,
+        {"1_single", {.value = Example{{"input", "The quick brown fox jumps over the lazy dog"},
+                                       {"model", nullptr},
+                                       {"dimensions", nullptr},
+                                       {"encoding_format", nullptr}}}},
+        {"2_batch", {.value = Example{{"input", {"first sentence", "second sentence", "third sentence"}},
+                                      {"model", nullptr},
+                                      {"dimensions", nullptr},
+                                      {"encoding_format", nullptr}}}},
+        {"3_model", {.value = Example{{"input", "text to embed"},
+                                      {"model", EmbeddingModel::TextEmbedding3Small},
+                                      {"dimensions", nullptr},
+                                      {"encoding_format", nullptr}}}},
+        {"4_dimensions", {.value = Example{{"input", "text to embed"},
+                                           {"model", EmbeddingModel::TextEmbedding3Large},
+                                           {"dimensions", 1024},
+                                           {"encoding_format", nullptr}}}},
+        {"5_base64", {.value = Example{{"input", {"a", "b"}},
+                                       {"model", nullptr},
+                                       {"dimensions", nullptr},
+                                       {"encoding_format", EmbeddingEncodingFormat::Base64}}}},
     };
 }
 
@@ -204,12 +177,7 @@ Operation embeddings() {
             "**Profiles** — prefix the URL with a profile name to use that profile's embedding model:\n"
             "`POST /<profile-name>/v1/embeddings`.",
         .operation_id = "embeddings",
-        .request_body = json_request_body(ref(embedding_request_schema),
-                                          {{"1_single", {.value = embedding_request_single_example()}},
-                                           {"2_batch", {.value = embedding_request_batch_example()}},
-                                           {"3_model", {.value = embedding_request_model_example()}},
-                                           {"4_dimensions", {.value = embedding_request_dimensions_example()}},
-                                           {"5_base64", {.value = embedding_request_base64_example()}}}),
+        .request_body = json_request_body(ref(embedding_request_schema), embedding_request_examples()),
         .responses = native_responses(embedding_data_response.build(), {"400"}),
     };
 }

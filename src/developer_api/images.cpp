@@ -1,10 +1,8 @@
 #include "developer_api/images.hpp"
 
-#include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
+#include "developer_api/example_images.hpp"
 #include "developer_api/shared_responses.hpp"
 #include "openapi/builders.hpp"
 
@@ -13,79 +11,7 @@ using namespace openapi;
 namespace developer_api::images {
 namespace {
 
-// The wire form of the request and response bodies, as the examples show
-// them: an absent optional field is left out, not written as null.
-struct ImageGenerateRequest {
-    std::string prompt{};
-    std::optional<std::int32_t> width{};
-    std::optional<std::int32_t> height{};
-};
-
-struct ImageGenerateData {
-    std::string image{};
-};
-
-struct ImageEditRequest {
-    std::string prompt{};
-    std::optional<std::string> image{};
-    std::optional<std::vector<std::string>> images{};
-    std::optional<std::int32_t> width{};
-    std::optional<std::int32_t> height{};
-    std::optional<std::string> aspect_ratio{};
-};
-
-struct ImageEditData {
-    std::string image{};
-    std::string mimetype{};
-};
-
-void to_json(Example& out, const ImageGenerateRequest& request) {
-    out = Example{{"prompt", request.prompt}};
-    put_present(out, "width", request.width);
-    put_present(out, "height", request.height);
-}
-
-void to_json(Example& out, const ImageGenerateData& data) { out = Example{{"image", data.image}}; }
-
-void to_json(Example& out, const ImageEditRequest& request) {
-    out = Example{{"prompt", request.prompt}};
-    put_present(out, "image", request.image);
-    put_present(out, "images", request.images);
-    put_present(out, "width", request.width);
-    put_present(out, "height", request.height);
-    put_present(out, "aspect_ratio", request.aspect_ratio);
-}
-
-void to_json(Example& out, const ImageEditData& data) {
-    out = Example{{"image", data.image}, {"mimetype", data.mimetype}};
-}
-
-// A one-pixel PNG image, base64 encoded.
-constexpr const char* one_pixel_png =
-    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==";
-
 std::string one_pixel_png_data_url() { return std::string("data:image/png;base64,") + one_pixel_png; }
-
-ImageGenerateRequest image_generate_request_example() {
-    return {
-        .prompt = "A serene Japanese garden with cherry blossoms, koi pond, and wooden bridge at sunset",
-        .width = 512,
-        .height = 512,
-    };
-}
-
-ImageGenerateData image_generate_data_example() { return {.image = one_pixel_png}; }
-
-ImageEditRequest image_edit_request_example() {
-    return {
-        .prompt = "Combine these two characters into a single scene",
-        .images = std::vector<std::string>{one_pixel_png_data_url(), one_pixel_png_data_url()},
-        .width = 1024,
-        .height = 1024,
-    };
-}
-
-ImageEditData image_edit_data_example() { return {.image = one_pixel_png, .mimetype = "image/png"}; }
 
 // The success bodies without their examples: the response components and the
 // operations' 200 entries carry none.
@@ -131,11 +57,15 @@ const Component<Schema> image_generate_request_schema = component<"ImageGenerate
                                 .description("Image height (128-1024, default 512)")
                                 .maximum(1024)
                                 .minimum(128))
-        .example(image_generate_request_example());
+        .example({
+            {"prompt", "A serene Japanese garden with cherry blossoms, koi pond, and wooden bridge at sunset"},
+            {"width", 512},
+            {"height", 512},
+        });
 });
 
 const Component<Schema> image_generate_data_schema = component<"ImageGenerateData">([] {
-    return image_generate_data_object().example(image_generate_data_example());
+    return image_generate_data_object().example({{"image", one_pixel_png}});
 });
 
 const Component<Schema> image_edit_request_schema = component<"ImageEditRequest">([] {
@@ -188,11 +118,16 @@ const Component<Schema> image_edit_request_schema = component<"ImageEditRequest"
                                    "(Nano Banana, Flux Kontext) snap to the nearest supported ratio; custom-size "
                                    "models (Seedream V4) derive dimensions from it.")
                       .example("16:9"))
-        .example(image_edit_request_example());
+        .example({
+            {"prompt", "Combine these two characters into a single scene"},
+            {"images", {one_pixel_png_data_url(), one_pixel_png_data_url()}},
+            {"width", 1024},
+            {"height", 1024},
+        });
 });
 
 const Component<Schema> image_edit_data_schema = component<"ImageEditData">([] {
-    return image_edit_data_object().example(image_edit_data_example());
+    return image_edit_data_object().example({{"image", one_pixel_png}, {"mimetype", "image/png"}});
 });
 
 const Component<Response> image_generate_data_response = component<"ImageGenerateData">([] {

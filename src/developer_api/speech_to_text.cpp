@@ -1,29 +1,11 @@
 #include "developer_api/speech_to_text.hpp"
 
-#include <string>
-#include <vector>
-
 #include "developer_api/shared_responses.hpp"
 #include "openapi/builders.hpp"
 
 using namespace openapi;
 
 namespace developer_api::stt {
-namespace {
-
-// The body of a start call, as a game sends it.
-struct StartSpeechToTextRequest {
-    double timeout;
-    std::vector<std::string> keyterms;
-};
-
-void to_json(Example& out, const StartSpeechToTextRequest& request) {
-    out = Example{{"timeout", request.timeout}, {"keyterms", request.keyterms}};
-}
-
-StartSpeechToTextRequest start_example() { return {.timeout = 30.0, .keyterms = {"Lydia", "Dragon Bridge"}}; }
-
-} // namespace
 
 const Component<Schema> start_speech_to_text_request_schema = component<"StartSpeechToTextRequest">([] {
     return object()
@@ -46,7 +28,7 @@ const Component<Schema> start_speech_to_text_request_schema = component<"StartSp
                                               "the stop endpoint.")
                                  .maximum(60.0)
                                  .minimum(3.0))
-        .examples({start_example()});
+        .examples({Example{{"timeout", 30.0}, {"keyterms", {"Lydia", "Dragon Bridge"}}}});
 });
 
 const Component<Schema> language_info_schema = component<"LanguageInfo">([] {

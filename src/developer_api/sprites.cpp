@@ -1,9 +1,5 @@
 #include "developer_api/sprites.hpp"
 
-#include <cstdint>
-#include <optional>
-#include <string>
-
 #include "developer_api/shared_responses.hpp"
 #include "openapi/builders.hpp"
 
@@ -12,131 +8,24 @@ using namespace openapi;
 namespace developer_api::sprites {
 namespace {
 
-// Wire forms of the sprite requests and job records, used for the examples.
-// An absent optional field is left out of the JSON.
-
-struct SpriteGenerateRequest {
-    std::string prompt{};
-    std::optional<std::int32_t> width{};
-    std::optional<std::int32_t> height{};
-    std::optional<std::string> name{};
-    std::optional<std::string> description{};
-    std::optional<std::string> project_id{};
-};
-
-void to_json(Example& out, const SpriteGenerateRequest& request) {
-    out = Example::object();
-    out["prompt"] = request.prompt;
-    put_present(out, "width", request.width);
-    put_present(out, "height", request.height);
-    put_present(out, "name", request.name);
-    put_present(out, "description", request.description);
-    put_present(out, "project_id", request.project_id);
-}
-
-struct SpriteAnimateRequest {
-    std::string asset_id{};
-    std::optional<std::string> motion_prompt{};
-    std::optional<std::int32_t> frames{};
-    std::optional<float> duration{};
-    std::optional<bool> loop{};
-    std::optional<std::string> model{};
-    std::optional<std::string> project_id{};
-};
-
-void to_json(Example& out, const SpriteAnimateRequest& request) {
-    out = Example::object();
-    out["asset_id"] = request.asset_id;
-    put_present(out, "motion_prompt", request.motion_prompt);
-    put_present(out, "frames", request.frames);
-    put_present(out, "duration", request.duration);
-    put_present(out, "loop", request.loop);
-    put_present(out, "model", request.model);
-    put_present(out, "project_id", request.project_id);
-}
-
-struct SpriteGenerateJobCreated {
-    std::string job_id{};
-};
-
-void to_json(Example& out, const SpriteGenerateJobCreated& created) { out = Example{{"job_id", created.job_id}}; }
-
-struct SpriteAnimateJobAccepted {
-    std::string job_id{};
-    std::string status{};
-};
-
-void to_json(Example& out, const SpriteAnimateJobAccepted& accepted) {
-    out = Example{{"job_id", accepted.job_id}, {"status", accepted.status}};
-}
-
-// The asset links of a completed job.
-struct SpriteJobResult {
-    std::string spritesheet_url{};
-    std::string gif_url{};
-};
-
-void to_json(Example& out, const SpriteJobResult& result) {
-    out = Example{{"spritesheet_url", result.spritesheet_url}, {"gif_url", result.gif_url}};
-}
-
-struct SpriteJobData {
-    std::string id{};
-    std::string status{};
-    std::string created_at{};
-    std::optional<std::string> started_at{};
-    std::optional<std::string> finished_at{};
-    std::optional<Example> progress{};
-    std::optional<SpriteJobResult> result{};
-    std::optional<Example> error{};
-};
-
-void to_json(Example& out, const SpriteJobData& job) {
-    out = Example::object();
-    out["id"] = job.id;
-    out["status"] = job.status;
-    out["created_at"] = job.created_at;
-    put_present(out, "started_at", job.started_at);
-    put_present(out, "finished_at", job.finished_at);
-    put_present(out, "progress", job.progress);
-    put_present(out, "result", job.result);
-    put_present(out, "error", job.error);
-}
-
 constexpr const char* example_id = "a1b2c3d4-e5f6-7890-abcd-ef1234567890";
 
-SpriteGenerateRequest generate_request_example() {
+Example job_created_example() { return {{"job_id", example_id}}; }
+
+Example job_accepted_example() { return {{"job_id", example_id}, {"status", "pending"}}; }
+
+Example completed_job_example() {
     return {
-        .prompt = "A pixel art warrior character facing right, game sprite style",
-        .width = 256,
-        .height = 256,
-    };
-}
-
-SpriteAnimateRequest animate_request_example() {
-    return {
-        .asset_id = example_id,
-        .motion_prompt = "walking cycle animation",
-        .frames = 8,
-        .loop = true,
-    };
-}
-
-SpriteGenerateJobCreated job_created_example() { return {.job_id = example_id}; }
-
-SpriteAnimateJobAccepted job_accepted_example() { return {.job_id = example_id, .status = "pending"}; }
-
-SpriteJobData completed_job_example() {
-    return {
-        .id = example_id,
-        .status = "completed",
-        .created_at = "2026-02-18T12:00:00Z",
-        .result = SpriteJobResult{
-            .spritesheet_url = "https://storage.example.com/sprites/a1b2c3d4-e5f6-7890-abcd-ef1234567890/spritesheet.png"
-                               "?token=example-access-token",
-            .gif_url = "https://storage.example.com/sprites/a1b2c3d4-e5f6-7890-abcd-ef1234567890/animation.gif"
-                       "?token=example-access-token",
-        },
+        {"id", example_id},
+        {"status", "completed"},
+        {"created_at", "2026-02-18T12:00:00Z"},
+        {"result",
+         {
+             {"spritesheet_url", "https://storage.example.com/sprites/a1b2c3d4-e5f6-7890-abcd-ef1234567890/"
+                                 "spritesheet.png?token=example-access-token"},
+             {"gif_url", "https://storage.example.com/sprites/a1b2c3d4-e5f6-7890-abcd-ef1234567890/animation.gif"
+                         "?token=example-access-token"},
+         }},
     };
 }
 
@@ -175,7 +64,11 @@ const Component<Schema> sprite_generate_request_schema = component<"SpriteGenera
         .property("name", string().nullable().description("Asset name (defaults to a generated name)"))
         .property("description", string().nullable().description("Asset description"))
         .property("project_id", string().nullable().description("Project UUID to associate this sprite with"))
-        .example(generate_request_example());
+        .example({
+            {"prompt", "A pixel art warrior character facing right, game sprite style"},
+            {"width", 256},
+            {"height", 256},
+        });
 });
 
 const Component<Schema> sprite_generate_job_created_schema = component<"SpriteGenerateJobCreated">([] {
@@ -208,7 +101,12 @@ const Component<Schema> sprite_animate_request_schema = component<"SpriteAnimate
         // Its two variants are named in words only: the schema has no enum.
         .property("model", string().nullable().description("Animation model variant: \"standard\" or \"new\""))
         .property("project_id", string().nullable().description("Project UUID to associate this animation with"))
-        .example(animate_request_example());
+        .example({
+            {"asset_id", example_id},
+            {"motion_prompt", "walking cycle animation"},
+            {"frames", 8},
+            {"loop", true},
+        });
 });
 
 const Component<Schema> sprite_animate_job_accepted_schema = component<"SpriteAnimateJobAccepted">([] {

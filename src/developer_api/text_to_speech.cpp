@@ -1,8 +1,5 @@
 #include "developer_api/text_to_speech.hpp"
 
-#include <string>
-#include <vector>
-
 #include "developer_api/shared_responses.hpp"
 #include "developer_api/text_to_speech_records.hpp"
 #include "openapi/builders.hpp"
@@ -29,19 +26,6 @@ constexpr WireName<AudioFormat> audio_format_names[] = {
     {AudioFormat::Wav, "wav"}, {AudioFormat::Pcm, "pcm"},   {AudioFormat::Ogg, "ogg"},
 };
 
-SingleTextToSpeechRequest speak_example() {
-    return {
-        .text = "Hello, how are you doing today?",
-        .voice_ids = std::vector<std::string>{"01955d76-ed5b-73e0-a88d-cbeb3c5b499d"},
-        .play_in_app = true,
-        .speed = 1.0,
-        .audio_format = AudioFormat::Mp3,
-        .voice_gender = VoiceGender::Female,
-        .voice_language = VoiceLanguage::EnUs,
-        .advanced_voice = AdvancedVoice{.instructions = "Speak with a cheerful and energetic tone"},
-    };
-}
-
 // A 32-bit float, as the App holds the volume.
 constexpr float example_volume = 0.7f;
 
@@ -52,27 +36,6 @@ const char* const list_voices_description = "List Voices Response\n\nResponse fo
 void to_json(Example& out, VoiceGender gender) { out = wire_name(voice_gender_names, gender); }
 void to_json(Example& out, VoiceLanguage language) { out = wire_name(voice_language_names, language); }
 void to_json(Example& out, AudioFormat format) { out = wire_name(audio_format_names, format); }
-
-void to_json(Example& out, const AdvancedVoice& voice) {
-    out = Example::object();
-    put_present(out, "instructions", voice.instructions);
-}
-
-void to_json(Example& out, const SingleTextToSpeechRequest& request) {
-    out = Example{
-        {"text", request.text},
-        {"voice_ids", or_null(request.voice_ids)},
-        {"play_in_app", request.play_in_app},
-        {"speed", request.speed},
-        {"audio_format", or_null(request.audio_format)},
-        {"voice_gender", or_null(request.voice_gender)},
-        {"voice_language", or_null(request.voice_language)},
-    };
-    put_present(out, "advanced_voice", request.advanced_voice);
-}
-
-void to_json(Example& out, const SetVolumeRequest& request) { out = Example{{"volume", request.volume}}; }
-void to_json(Example& out, const VolumeData& data) { out = Example{{"volume", data.volume}}; }
 
 const Component<Schema> voice_schema = component<"Voice">([] {
     return object()
@@ -132,7 +95,16 @@ const Component<Schema> single_text_to_speech_request_schema = component<"Single
         .property("voice_gender", nullable_ref(voice_gender_schema, "Gender of the voice"))
         .property("voice_ids", array(string()).nullable().description("Voice IDs to use"))
         .property("voice_language", nullable_ref(voice_language_schema, "Language of the voice"))
-        .example(speak_example());
+        .example({
+            {"text", "Hello, how are you doing today?"},
+            {"voice_ids", {"01955d76-ed5b-73e0-a88d-cbeb3c5b499d"}},
+            {"play_in_app", true},
+            {"speed", 1.0},
+            {"audio_format", AudioFormat::Mp3},
+            {"voice_gender", VoiceGender::Female},
+            {"voice_language", VoiceLanguage::EnUs},
+            {"advanced_voice", {{"instructions", "Speak with a cheerful and energetic tone"}}},
+        });
 });
 
 const Component<Schema> single_text_to_speech_data_schema = component<"SingleTextToSpeechData">([] {
@@ -150,7 +122,7 @@ const Component<Schema> set_volume_request_schema = component<"SetVolumeRequest"
                                 .description("Volume level between 0 and 1")
                                 .maximum(2.0)
                                 .minimum(0.0))
-        .examples({SetVolumeRequest{.volume = example_volume}});
+        .examples({Example{{"volume", example_volume}}});
 });
 
 const Component<Response> list_voices_response = component<"ListVoices">([] {
@@ -171,7 +143,7 @@ const Component<Response> volume_data_response = component<"VolumeData">([] {
                              .description("Volume data")
                              .required("volume")
                              .property("volume", float_number().description("Current volume level between 0 and 1")),
-                         VolumeData{.volume = example_volume});
+                         Example{{"volume", example_volume}});
 });
 
 Operation list_voices() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "developer_api/example_images.hpp"
 #include "developer_api/shared_responses.hpp"
 #include "openapi/builders.hpp"
 
@@ -112,7 +113,7 @@ const Component<Schema> video_generate_from_image_request_schema = component<"Vi
                                  "Defaults to \"adaptive\", which follows the input image.")))
         .example({
             {"prompt", "The cat slowly blinks and flicks its tail"},
-            {"image", "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="},
+            {"image", one_pixel_png},
             {"resolution", "720p"},
             {"duration", 5},
             {"audio", false},

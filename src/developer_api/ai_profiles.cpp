@@ -26,7 +26,8 @@ Operation list() {
                        "`api.port` file).",
         .operation_id = "list_ai_profiles",
         .responses = {
-            {"200", json_response("List of AI config profiles with base URLs", array(ref(ai_profile_list_entry_schema)))},
+            {"200", json_response("List of AI config profiles with base URLs",
+                                  array(ref(ai_profile_list_entry_schema)))},
         },
     };
 }

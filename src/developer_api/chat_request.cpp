@@ -137,7 +137,9 @@ const Component<Schema> message_schema = component<"Message">([] {
         .property("tool_call_id",
                   string().nullable().description("Tool call ID, if the message is a tool call response"))
         .property("tool_calls",
-                  array(ref(tool_call_schema)).nullable().description("Tool calls, if the message is a tool call request"));
+                  array(ref(tool_call_schema))
+                      .nullable()
+                      .description("Tool calls, if the message is a tool call request"));
 });
 
 const Component<Schema> role_schema = component<"Role">([] { return string_enum(role_names); });

@@ -28,7 +28,9 @@ std::vector<Parameter> speech_parameters() {
     };
 }
 
-RequestBody speech_request_body() { return json_request_body("Text to speech request", ref(eleven_labs_tts_request_schema)); }
+RequestBody speech_request_body() {
+    return json_request_body("Text to speech request", ref(eleven_labs_tts_request_schema));
+}
 
 // Raw audio: the media type declares no schema.
 Response audio_response(std::string description) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "openapi/component.hpp"
 #include "openapi/document.hpp"
 #include "tree.hpp"
 
@@ -198,6 +199,28 @@ TEST(DocumentRoot, KeyOrderRegistriesAndReplacement) {
     EXPECT_EQ(value["components"].dump(),
               R"({"schemas":{"a":{"type":"string"},"b":{"type":"integer"}},"responses":{"Zed":{"description":""}}})");
     EXPECT_EQ(value["tags"].dump(), R"([{"name":"System"}])");
+}
+
+// A schema and a response component of one name: each handle goes to its own
+// registry, and a reference names the schema.
+constexpr auto joules_schema = component<"Joules">([] { return integer(); });
+constexpr auto joules_response = component<"Joules">([] { return Response{.description = "joules"}; });
+constexpr auto balance_schema = component<"Balance">([] { return object().property("joules", ref(joules_schema)); });
+
+TEST(Components, HandlesNameRegisterAndReferTheirComponent) {
+    static_assert(joules_schema.name() == "Joules" && joules_response.name() == "Joules");
+    static_assert(joules_schema.reference == "#/components/schemas/Joules");
+    static_assert(joules_response.reference == "#/components/responses/Joules");
+
+    Document document;
+    add_component(document, joules_response);
+    add_component(document, balance_schema);
+    add_component(document, joules_schema);
+    EXPECT_EQ(tree(document)["components"].dump(),
+              R"({"schemas":{"Balance":{"type":"object","properties":{"joules":{"$ref":"#/components/schemas/Joules"}}},)"
+              R"("Joules":{"type":"integer"}},"responses":{"Joules":{"description":"joules"}}})");
+    EXPECT_EQ(tree(nullable_ref(joules_schema, "balance")).dump(),
+              R"({"oneOf":[{"type":"null"},{"$ref":"#/components/schemas/Joules","description":"balance"}]})");
 }
 
 TEST(DocumentRoot, MinimalDocumentWritesOnlyAlwaysKeys) {

@@ -7,20 +7,19 @@ using namespace openapi;
 
 namespace developer_api::account {
 
-const Component<Schema> joules_schema = component<"Joules">([] {
+constexpr DescribedBody joules{"Joules response", [] {
     return object()
-        .description("Joules response")
         .required({"joules", "patron_tier", "user_id"})
         .property("joules", int64_integer().description("User's joule balance"))
         .property("patron_tier",
                   string().description("User's patron tier (\"Patron Basic\", \"Patron\", \"Patron VIP\", "
                                        "\"Patron VVIP\") or empty string if not a patron"))
         .property("user_id", string().description("The authenticated user's unique identifier"));
-});
+}};
 
-const Component<Response> joules_response = component<"Joules">([] {
-    return json_response("Joules response", joules_schema.build());
-});
+const Component<Schema> joules_schema = component<"Joules">([] { return joules.schema(); });
+
+const Component<Response> joules_response = component<"Joules">([] { return joules.response(); });
 
 // The token object has no schema component of its own: it lives only here.
 const Component<Response> web_api_token_response = component<"WebApiToken">([] {

@@ -64,17 +64,18 @@ const Component<Schema> catalog_model_schema = component<"CatalogModel">([] {
                                    .example("text-embedding-3-small"));
 });
 
-const Component<Schema> catalog_models_schema = component<"CatalogModels">([] {
+constexpr DescribedBody catalog_models{"The Mervane model catalogue.", [] {
     return object()
-        .description("The Mervane model catalogue.")
         .required({"object", "data"})
         .property("object", string().description("Always `list`").example("list"))
         .property("data", array(ref(catalog_model_schema))
                               .description("The models, by kind in the order of the `kind` values"));
-});
+}};
+
+const Component<Schema> catalog_models_schema = component<"CatalogModels">([] { return catalog_models.schema(); });
 
 const Component<Response> catalog_models_response = component<"CatalogModels">([] {
-    return json_response("The Mervane model catalogue.", catalog_models_schema.build());
+    return catalog_models.response();
 });
 
 Operation list_models() {

@@ -219,9 +219,8 @@ Responses chat_completion_responses() {
 
 } // namespace
 
-const Component<Schema> chat_completion_schema = component<"ChatCompletion">([] {
+constexpr DescribedBody chat_completion{"Chat completion response", [] {
     return object()
-        .description("Chat completion response")
         .required({"id", "object", "created", "model", "choices"})
         .property("id", string().description("Unique identifier for the chat completion"))
         .property("object", string().description("The object type, which is always \"chat.completion\""))
@@ -230,7 +229,9 @@ const Component<Schema> chat_completion_schema = component<"ChatCompletion">([] 
         .property("model", string().description("The model used for the chat completion"))
         .property("choices", array(ref(choice_schema)).description("A list of chat completion choices"))
         .property("usage", nullable_ref(usage_schema, "Usage statistics for the completion request"));
-});
+}};
+
+const Component<Schema> chat_completion_schema = component<"ChatCompletion">([] { return chat_completion.schema(); });
 
 const Component<Schema> choice_schema = component<"Choice">([] {
     return object()
@@ -249,7 +250,8 @@ const Component<Schema> assistant_message_schema = component<"AssistantMessage">
         .property("role",
                   ref(role_schema).description("The role of the message author (always \"assistant\" for responses)"))
         .property("content", string().nullable().description("The content of the message"))
-        .property("tool_calls", array(ref(tool_call_schema)).nullable().description("Tool calls made by the model, if any"));
+        .property("tool_calls",
+                  array(ref(tool_call_schema)).nullable().description("Tool calls made by the model, if any"));
 });
 
 const Component<Schema> usage_schema = component<"Usage">([] {
@@ -280,7 +282,7 @@ const Component<Schema> sse_stream_schema = component<"SseStream">([] {
 });
 
 const Component<Response> chat_completion_response = component<"ChatCompletion">([] {
-    return json_response("Chat completion response", chat_completion_schema.build());
+    return chat_completion.response();
 });
 
 const Component<Response> chat_completion_success_response = component<"ChatCompletionSuccessResponse">([] {
@@ -288,7 +290,7 @@ const Component<Response> chat_completion_success_response = component<"ChatComp
         .content =
             {
                 {"application/json",
-                 MediaType{.schema = chat_completion_schema.build(), .example = UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE()}},
+                 MediaType{.schema = chat_completion.schema(), .example = UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE()}},
                 {"text/event-stream", MediaType{.schema = ref(sse_stream_schema), .example = event_stream_example}},
             },
     };

@@ -55,10 +55,9 @@ std::map<std::string, NamedExample> embedding_request_examples() {
     };
 }
 
-// `EmbeddingData` as the response component carries it: without the example.
-Schema embedding_data_body() {
+// `EmbeddingData`: the response component carries it without the example.
+constexpr DescribedBody embedding_data{"Embedding success response (OpenAI-compatible list).", [] {
     return object()
-        .description("Embedding success response (OpenAI-compatible list).")
         .required({"object", "data", "model", "usage"})
         .property("object", string().description("Always \"list\"."))
         .property("data", array(ref(embedding_item_schema))
@@ -66,7 +65,7 @@ Schema embedding_data_body() {
                                            "(`data[i]` matches `input[i]`)."))
         .property("model", string().description("The model that produced the embeddings."))
         .property("usage", ref(embedding_usage_schema).description("Token usage for the request."));
-}
+}};
 
 } // namespace
 
@@ -141,7 +140,7 @@ const Component<Schema> embedding_usage_schema = component<"EmbeddingUsage">([] 
 });
 
 const Component<Schema> embedding_data_schema = component<"EmbeddingData">([] {
-    return embedding_data_body().example({
+    return embedding_data.schema().example({
         {"object", "list"},
         {"data", Example::array({{{"object", "embedding"}, {"index", 0}, {"embedding", {0.0123, -0.0456, 0.0789}}}})},
         {"model", "text-embedding-3-small"},
@@ -150,7 +149,7 @@ const Component<Schema> embedding_data_schema = component<"EmbeddingData">([] {
 });
 
 const Component<Response> embedding_data_response = component<"EmbeddingData">([] {
-    return json_response("Embedding success response (OpenAI-compatible list).", embedding_data_body());
+    return embedding_data.response();
 });
 
 Operation embeddings() {

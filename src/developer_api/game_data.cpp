@@ -12,12 +12,6 @@ using namespace openapi;
 namespace developer_api::game_data {
 namespace {
 
-// A response component carries the description of the schema it copies.
-constexpr const char* key_value_description = "A key-value pair from game data storage";
-constexpr const char* success_description = "Success response for game data write operations";
-constexpr const char* quota_error_description = "Error response when the storage quota has been exceeded";
-constexpr const char* batch_response_description = "Response body for a batch game data operation";
-
 Schema key_list(std::string description) { return array(string()).nullable().description(std::move(description)); }
 
 Schema key_value_map(std::string description) {
@@ -27,6 +21,34 @@ Schema key_value_map(std::string description) {
         .additional_properties(string())
         .property_names(string());
 }
+
+// The bodies that both a schema and a response component write.
+constexpr DescribedBody key_value{"A key-value pair from game data storage", [] {
+    return object()
+        .required({"key", "value"})
+        .property("key", string().description("The key in the data store"))
+        .property("value", string().description("The value stored at this key"));
+}};
+
+constexpr DescribedBody success{"Success response for game data write operations", [] {
+    return object().required("success").property("success", boolean().description("Whether the operation succeeded"));
+}};
+
+constexpr DescribedBody quota_error{"Error response when the storage quota has been exceeded", [] {
+    return object()
+        .required({"error", "current_bytes", "limit_bytes"})
+        .property("error", string().description("Short error code"))
+        .property("current_bytes", int64_integer().description("Current bytes used in this store"))
+        .property("limit_bytes", int64_integer().description("Maximum bytes allowed for this store"))
+        .property("message", string().nullable().description("Optional human-readable message"));
+}};
+
+constexpr DescribedBody batch_response{"Response body for a batch game data operation", [] {
+    return object()
+        .property("data", key_value_map("Retrieved key-value pairs from `get` operations"))
+        .property("deleted", key_list("Keys successfully deleted"))
+        .property("not_found", key_list("Keys that were not found during `get` or `delete` operations"));
+}};
 
 Parameter game_id_parameter() { return path_parameter("game_id", "The game UUID", string()); }
 
@@ -52,13 +74,7 @@ Responses store_responses(Response success, std::initializer_list<const char*> r
 
 } // namespace
 
-const Component<Schema> game_data_key_value_schema = component<"GameDataKeyValue">([] {
-    return object()
-        .description(key_value_description)
-        .required({"key", "value"})
-        .property("key", string().description("The key in the data store"))
-        .property("value", string().description("The value stored at this key"));
-});
+const Component<Schema> game_data_key_value_schema = component<"GameDataKeyValue">([] { return key_value.schema(); });
 
 const Component<Schema> game_data_set_request_schema = component<"GameDataSetRequest">([] {
     return object()
@@ -68,21 +84,10 @@ const Component<Schema> game_data_set_request_schema = component<"GameDataSetReq
         .property("value", string().description("The value to store"));
 });
 
-const Component<Schema> game_data_success_schema = component<"GameDataSuccess">([] {
-    return object()
-        .description(success_description)
-        .required("success")
-        .property("success", boolean().description("Whether the operation succeeded"));
-});
+const Component<Schema> game_data_success_schema = component<"GameDataSuccess">([] { return success.schema(); });
 
 const Component<Schema> game_data_quota_error_schema = component<"GameDataQuotaError">([] {
-    return object()
-        .description(quota_error_description)
-        .required({"error", "current_bytes", "limit_bytes"})
-        .property("error", string().description("Short error code"))
-        .property("current_bytes", int64_integer().description("Current bytes used in this store"))
-        .property("limit_bytes", int64_integer().description("Maximum bytes allowed for this store"))
-        .property("message", string().nullable().description("Optional human-readable message"));
+    return quota_error.schema();
 });
 
 // Every part of a batch is optional.
@@ -95,27 +100,21 @@ const Component<Schema> game_data_batch_request_schema = component<"GameDataBatc
 });
 
 const Component<Schema> game_data_batch_response_schema = component<"GameDataBatchResponse">([] {
-    return object()
-        .description(batch_response_description)
-        .property("data", key_value_map("Retrieved key-value pairs from `get` operations"))
-        .property("deleted", key_list("Keys successfully deleted"))
-        .property("not_found", key_list("Keys that were not found during `get` or `delete` operations"));
+    return batch_response.schema();
 });
 
 const Component<Response> game_data_key_value_response = component<"GameDataKeyValue">([] {
-    return json_response(key_value_description, game_data_key_value_schema.build());
+    return key_value.response();
 });
 
-const Component<Response> game_data_success_response = component<"GameDataSuccess">([] {
-    return json_response(success_description, game_data_success_schema.build());
-});
+const Component<Response> game_data_success_response = component<"GameDataSuccess">([] { return success.response(); });
 
 const Component<Response> game_data_quota_error_response = component<"GameDataQuotaError">([] {
-    return json_response(quota_error_description, game_data_quota_error_schema.build());
+    return quota_error.response();
 });
 
 const Component<Response> game_data_batch_response = component<"GameDataBatchResponse">([] {
-    return json_response(batch_response_description, game_data_batch_response_schema.build());
+    return batch_response.response();
 });
 
 Operation get_user() {

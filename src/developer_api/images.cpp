@@ -13,25 +13,22 @@ namespace {
 
 std::string one_pixel_png_data_url() { return std::string("data:image/png;base64,") + one_pixel_png; }
 
-// The success bodies without their examples: the response components and the
-// operations' 200 entries carry none.
-Schema image_generate_data_object() {
-    return object()
-        .description("Image generation success response")
-        .required("image")
-        .property("image", string().description("Base64 encoded PNG image (without data URI prefix). Decode with "
-                                                "base64 and save as .png file."));
-}
+// The success bodies. The response components and the operations' 200 entries
+// carry no example; the schema components do.
+constexpr DescribedBody image_generate_data{"Image generation success response", [] {
+    return object().required("image").property(
+        "image", string().description("Base64 encoded PNG image (without data URI prefix). Decode with base64 and "
+                                      "save as .png file."));
+}};
 
-Schema image_edit_data_object() {
+constexpr DescribedBody image_edit_data{"Image edit success response", [] {
     return object()
-        .description("Image edit success response")
         .required({"image", "mimetype"})
         .property("image", string().description("Base64 encoded edited image (without data URI prefix). Decode "
                                                 "with base64 and save with the appropriate extension."))
         .property("mimetype",
                   string().description("Mimetype of the edited image (e.g., \"image/png\", \"image/jpeg\")"));
-}
+}};
 
 } // namespace
 
@@ -65,7 +62,7 @@ const Component<Schema> image_generate_request_schema = component<"ImageGenerate
 });
 
 const Component<Schema> image_generate_data_schema = component<"ImageGenerateData">([] {
-    return image_generate_data_object().example({{"image", one_pixel_png}});
+    return image_generate_data.schema().example({{"image", one_pixel_png}});
 });
 
 const Component<Schema> image_edit_request_schema = component<"ImageEditRequest">([] {
@@ -127,15 +124,15 @@ const Component<Schema> image_edit_request_schema = component<"ImageEditRequest"
 });
 
 const Component<Schema> image_edit_data_schema = component<"ImageEditData">([] {
-    return image_edit_data_object().example({{"image", one_pixel_png}, {"mimetype", "image/png"}});
+    return image_edit_data.schema().example({{"image", one_pixel_png}, {"mimetype", "image/png"}});
 });
 
 const Component<Response> image_generate_data_response = component<"ImageGenerateData">([] {
-    return json_response("Image generation success response", image_generate_data_object());
+    return image_generate_data.response();
 });
 
 const Component<Response> image_edit_data_response = component<"ImageEditData">([] {
-    return json_response("Image edit success response", image_edit_data_object());
+    return image_edit_data.response();
 });
 
 Operation generate() {

@@ -18,6 +18,14 @@ const Component<Response> request_error_response = component<"RequestError">([] 
 
 const Component<Response> empty_response = component<"EmptyResponse">([] { return Response{}; });
 
+Schema DescribedBody::schema() const { return undescribed().description(description); }
+
+Response DescribedBody::response() const { return json_response(description, schema()); }
+
+Response DescribedBody::response(Example example) const {
+    return json_response(description, schema(), std::move(example));
+}
+
 Responses native_responses(Response success, std::initializer_list<const char*> request_errors) {
     Responses responses;
     responses.emplace("200", std::move(success));

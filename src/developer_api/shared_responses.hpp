@@ -5,10 +5,23 @@
 #include "openapi/component.hpp"
 
 // Pieces that many areas share: the error body, the empty response, the
-// common error entries and the shape of a native response set.
+// described body, the common error entries and the shape of a native response
+// set.
 namespace developer_api {
 
 extern const openapi::Component<openapi::Schema> request_error_schema;
+
+// A body that a response writes whole: the response's description is the
+// body's own, set here for both.
+struct DescribedBody {
+    const char* description;
+    openapi::Schema (*undescribed)();
+
+    openapi::Schema schema() const;
+    openapi::Response response() const;
+    // With an example of the whole body, beside the schema.
+    openapi::Response response(openapi::Example example) const;
+};
 
 // Response component `RequestError`: an inline copy of the error body.
 extern const openapi::Component<openapi::Response> request_error_response;

@@ -29,14 +29,41 @@ Example completed_job_example() {
     };
 }
 
-// A response component carries the description of the schema it copies.
-constexpr const char* job_created_description = "Sprite generation job created response";
-constexpr const char* job_accepted_description = "Sprite animation job accepted response (202)";
-constexpr const char* job_data_description = "Sprite job status and result";
-
 constexpr const char* job_id_description = "Job ID — poll GET /v1/sprite/job/{job_id} until status is \"completed\"";
 constexpr const char* job_status_description =
     "Current job status: \"pending\", \"processing\", \"completed\", or \"failed\"";
+
+// The bodies that both a schema and a response component write.
+constexpr DescribedBody job_created{"Sprite generation job created response", [] {
+    return object()
+        .required("job_id")
+        .property("job_id", string().description(job_id_description));
+}};
+
+constexpr DescribedBody job_accepted{"Sprite animation job accepted response (202)", [] {
+    return object()
+        .required({"job_id", "status"})
+        .property("job_id", string().description(job_id_description))
+        .property("status", string().description(job_status_description));
+}};
+
+// `progress`, `result` and `error` take whatever the job reports.
+constexpr DescribedBody job_data{"Sprite job status and result", [] {
+    return object()
+        .required({"id", "status", "created_at"})
+        .property("id", string().description("Unique job ID"))
+        .property("status", string().description(job_status_description))
+        .property("created_at", string().description("ISO 8601 timestamp of when the job was created"))
+        .property("started_at",
+                  string().nullable().description("ISO 8601 timestamp of when the job started (if started)"))
+        .property("finished_at",
+                  string().nullable().description("ISO 8601 timestamp of when the job finished (if finished)"))
+        .property("progress", any_value().description("Job progress info (may be present while processing)"))
+        .property("result", any_value().description(
+                                "Job result (only present when status is \"completed\"). Contains output asset URLs "
+                                "such as\n`spritesheet_url` (PNG spritesheet) and `gif_url` (animated GIF)."))
+        .property("error", any_value().description("Error details (only present when status is \"failed\")"));
+}};
 
 } // namespace
 
@@ -71,13 +98,6 @@ const Component<Schema> sprite_generate_request_schema = component<"SpriteGenera
         });
 });
 
-const Component<Schema> sprite_generate_job_created_schema = component<"SpriteGenerateJobCreated">([] {
-    return object()
-        .description(job_created_description)
-        .required("job_id")
-        .property("job_id", string().description(job_id_description));
-});
-
 const Component<Schema> sprite_animate_request_schema = component<"SpriteAnimateRequest">([] {
     return object()
         .description("Sprite animation request\n"
@@ -109,43 +129,26 @@ const Component<Schema> sprite_animate_request_schema = component<"SpriteAnimate
         });
 });
 
-const Component<Schema> sprite_animate_job_accepted_schema = component<"SpriteAnimateJobAccepted">([] {
-    return object()
-        .description(job_accepted_description)
-        .required({"job_id", "status"})
-        .property("job_id", string().description(job_id_description))
-        .property("status", string().description(job_status_description));
+const Component<Schema> sprite_generate_job_created_schema = component<"SpriteGenerateJobCreated">([] {
+    return job_created.schema();
 });
 
-// `progress`, `result` and `error` take whatever the job reports.
-const Component<Schema> sprite_job_data_schema = component<"SpriteJobData">([] {
-    return object()
-        .description(job_data_description)
-        .required({"id", "status", "created_at"})
-        .property("id", string().description("Unique job ID"))
-        .property("status", string().description(job_status_description))
-        .property("created_at", string().description("ISO 8601 timestamp of when the job was created"))
-        .property("started_at",
-                  string().nullable().description("ISO 8601 timestamp of when the job started (if started)"))
-        .property("finished_at",
-                  string().nullable().description("ISO 8601 timestamp of when the job finished (if finished)"))
-        .property("progress", any_value().description("Job progress info (may be present while processing)"))
-        .property("result", any_value().description(
-                                "Job result (only present when status is \"completed\"). Contains output asset URLs "
-                                "such as\n`spritesheet_url` (PNG spritesheet) and `gif_url` (animated GIF)."))
-        .property("error", any_value().description("Error details (only present when status is \"failed\")"));
+const Component<Schema> sprite_animate_job_accepted_schema = component<"SpriteAnimateJobAccepted">([] {
+    return job_accepted.schema();
 });
+
+const Component<Schema> sprite_job_data_schema = component<"SpriteJobData">([] { return job_data.schema(); });
 
 const Component<Response> sprite_generate_job_created_response = component<"SpriteGenerateJobCreated">([] {
-    return json_response(job_created_description, sprite_generate_job_created_schema.build(), job_created_example());
+    return job_created.response(job_created_example());
 });
 
 const Component<Response> sprite_animate_job_accepted_response = component<"SpriteAnimateJobAccepted">([] {
-    return json_response(job_accepted_description, sprite_animate_job_accepted_schema.build(), job_accepted_example());
+    return job_accepted.response(job_accepted_example());
 });
 
 const Component<Response> sprite_job_data_response = component<"SpriteJobData">([] {
-    return json_response(job_data_description, sprite_job_data_schema.build(), completed_job_example());
+    return job_data.response(completed_job_example());
 });
 
 Operation generate() {
@@ -177,7 +180,8 @@ Operation animate() {
             "Idempotency-Key", "Unique key to prevent duplicate jobs (e.g. a UUID)", Presence::Required, string())},
         .request_body = json_request_body(ref(sprite_animate_request_schema)),
         .responses = job_start_responses({
-            {"202", json_response("Job enqueued or idempotent existing job returned", ref(sprite_animate_job_accepted_schema))},
+            {"202", json_response("Job enqueued or idempotent existing job returned",
+                                  ref(sprite_animate_job_accepted_schema))},
             {"400", response("Invalid request or missing Idempotency-Key")},
             {"409", response("Conflict — different job already exists for this idempotency key")},
         }),

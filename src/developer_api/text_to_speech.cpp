@@ -29,7 +29,23 @@ constexpr WireName<AudioFormat> audio_format_names[] = {
 // A 32-bit float, as the App holds the volume.
 constexpr float example_volume = 0.7f;
 
-const char* const list_voices_description = "List Voices Response\n\nResponse for the List Voices endpoint";
+// The bodies that responses write whole; only the speech data is also a schema
+// component.
+constexpr DescribedBody single_text_to_speech_data{"Single Text to Speech Data", [] {
+    return object().required("data").property("data", string().description("Base64 encoded audio data"));
+}};
+
+constexpr DescribedBody voice_list{"List Voices Response\n\nResponse for the List Voices endpoint", [] {
+    return object()
+        .required("voices")
+        .property("voices", array(ref(voice_schema)).description("List of available voices"));
+}};
+
+constexpr DescribedBody volume_data{"Volume data", [] {
+    return object()
+        .required("volume")
+        .property("volume", float_number().description("Current volume level between 0 and 1"));
+}};
 
 } // namespace
 
@@ -108,10 +124,7 @@ const Component<Schema> single_text_to_speech_request_schema = component<"Single
 });
 
 const Component<Schema> single_text_to_speech_data_schema = component<"SingleTextToSpeechData">([] {
-    return object()
-        .description("Single Text to Speech Data")
-        .required("data")
-        .property("data", string().description("Base64 encoded audio data"));
+    return single_text_to_speech_data.schema();
 });
 
 const Component<Schema> set_volume_request_schema = component<"SetVolumeRequest">([] {
@@ -125,25 +138,14 @@ const Component<Schema> set_volume_request_schema = component<"SetVolumeRequest"
         .examples({Example{{"volume", example_volume}}});
 });
 
-const Component<Response> list_voices_response = component<"ListVoices">([] {
-    return json_response(list_voices_description,
-                         object()
-                             .description(list_voices_description)
-                             .required("voices")
-                             .property("voices", array(ref(voice_schema)).description("List of available voices")));
-});
+const Component<Response> list_voices_response = component<"ListVoices">([] { return voice_list.response(); });
 
 const Component<Response> single_text_to_speech_data_response = component<"SingleTextToSpeechData">([] {
-    return json_response("Single Text to Speech Data", single_text_to_speech_data_schema.build());
+    return single_text_to_speech_data.response();
 });
 
 const Component<Response> volume_data_response = component<"VolumeData">([] {
-    return json_response("Volume data",
-                         object()
-                             .description("Volume data")
-                             .required("volume")
-                             .property("volume", float_number().description("Current volume level between 0 and 1")),
-                         Example{{"volume", example_volume}});
+    return volume_data.response(Example{{"volume", example_volume}});
 });
 
 Operation list_voices() {
@@ -167,7 +169,8 @@ Operation speaks() {
                        "mp3 data.",
         .operation_id = "speaks",
         .request_body =
-            json_request_body("Text to speech request with voice configuration", ref(single_text_to_speech_request_schema)),
+            json_request_body("Text to speech request with voice configuration",
+                              ref(single_text_to_speech_request_schema)),
         .responses = native_responses(single_text_to_speech_data_response.build(), {"400", "404"}),
     };
 }

@@ -47,15 +47,44 @@ Schema with_generation_settings(Schema request) {
 }
 
 // The answer of both start operations; only the description tells them apart.
-Schema job_created_schema(std::string description) {
+Schema job_created() {
     return object()
-        .description(std::move(description))
         .required("job_id")
         .property("job_id", string().description("Job ID — poll GET /v1/video/job/{job_id} until status is "
                                                  "\"completed\""))
         .property("cost_joules", double_number().nullable().description(
                                      "Joules charged for this video (model, resolution and duration)"));
 }
+
+// The bodies that both a schema and a response component write.
+constexpr DescribedBody video_generate_data{"Text-to-video job created response", job_created};
+constexpr DescribedBody video_generate_from_image_data{"Image-to-video job created response", job_created};
+
+constexpr DescribedBody video_job_data{"Video generation job status and result", [] {
+    return object()
+        .required({"id", "status", "created_at"})
+        .property("id", string().description("Unique job ID"))
+        .property("status", string().description(
+                                "Current job status: \"pending\", \"processing\", \"completed\", or \"failed\""))
+        .property("prompt", string().nullable().description("The prompt used for generation"))
+        .property("aspect_ratio", string().nullable().description("Video aspect ratio used for generation"))
+        .property("video_url", string().nullable().description(
+                                   "Signed URL to download the video (only present when status is \"completed\")"))
+        .property("error_message", string().nullable().description(
+                                       "Error details (only present when status is \"failed\")"))
+        .property("created_at", string().description("ISO 8601 timestamp of when the job was created"))
+        .property("provider", string().nullable().description("Video model ID, e.g. \"fal-wan-3.0\" (absent for "
+                                                              "jobs created before September 2026)"))
+        .property("model_name", string().nullable().description("Video model name, e.g. \"Wan 3.0\""))
+        .property("resolution", string().nullable().description("Output resolution"))
+        .property("duration", int32_integer().nullable().description("Video length in seconds"))
+        .property("audio", boolean().nullable().description("Whether a soundtrack was generated"))
+        .property("thinking", boolean().nullable().description("Whether enhanced reasoning was enabled"))
+        .property("seed", int32_integer().nullable().description(
+                              "The seed used (once completed) or requested"))
+        .property("cost_joules",
+                  double_number().nullable().description("Joules charged for this video"));
+}};
 
 Example job_created_example() { return {{"job_id", sample_job_id}}; }
 
@@ -121,51 +150,25 @@ const Component<Schema> video_generate_from_image_request_schema = component<"Vi
 });
 
 const Component<Schema> video_generate_data_schema = component<"VideoGenerateData">([] {
-    return job_created_schema("Text-to-video job created response");
+    return video_generate_data.schema();
 });
 
 const Component<Schema> video_generate_from_image_data_schema = component<"VideoGenerateFromImageData">([] {
-    return job_created_schema("Image-to-video job created response");
+    return video_generate_from_image_data.schema();
 });
 
-const Component<Schema> video_job_data_schema = component<"VideoJobData">([] {
-    return object()
-        .description("Video generation job status and result")
-        .required({"id", "status", "created_at"})
-        .property("id", string().description("Unique job ID"))
-        .property("status", string().description(
-                                "Current job status: \"pending\", \"processing\", \"completed\", or \"failed\""))
-        .property("prompt", string().nullable().description("The prompt used for generation"))
-        .property("aspect_ratio", string().nullable().description("Video aspect ratio used for generation"))
-        .property("video_url", string().nullable().description(
-                                   "Signed URL to download the video (only present when status is \"completed\")"))
-        .property("error_message", string().nullable().description(
-                                       "Error details (only present when status is \"failed\")"))
-        .property("created_at", string().description("ISO 8601 timestamp of when the job was created"))
-        .property("provider", string().nullable().description("Video model ID, e.g. \"fal-wan-3.0\" (absent for "
-                                                              "jobs created before September 2026)"))
-        .property("model_name", string().nullable().description("Video model name, e.g. \"Wan 3.0\""))
-        .property("resolution", string().nullable().description("Output resolution"))
-        .property("duration", int32_integer().nullable().description("Video length in seconds"))
-        .property("audio", boolean().nullable().description("Whether a soundtrack was generated"))
-        .property("thinking", boolean().nullable().description("Whether enhanced reasoning was enabled"))
-        .property("seed", int32_integer().nullable().description(
-                              "The seed used (once completed) or requested"))
-        .property("cost_joules",
-                  double_number().nullable().description("Joules charged for this video"));
-});
+const Component<Schema> video_job_data_schema = component<"VideoJobData">([] { return video_job_data.schema(); });
 
 const Component<Response> video_generate_data_response = component<"VideoGenerateData">([] {
-    return json_response("Text-to-video job created response", video_generate_data_schema.build(), job_created_example());
+    return video_generate_data.response(job_created_example());
 });
 
 const Component<Response> video_generate_from_image_data_response = component<"VideoGenerateFromImageData">([] {
-    return json_response("Image-to-video job created response", video_generate_from_image_data_schema.build(),
-                         job_created_example());
+    return video_generate_from_image_data.response(job_created_example());
 });
 
 const Component<Response> video_job_data_response = component<"VideoJobData">([] {
-    return json_response("Video generation job status and result", video_job_data_schema.build(), job_example());
+    return video_job_data.response(job_example());
 });
 
 Operation generate() {

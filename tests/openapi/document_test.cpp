@@ -94,38 +94,14 @@ TEST(MapOrder, StatusCodesAndNamedExamplesInByteOrder) {
     EXPECT_EQ(keys(tree(media)["examples"]), (std::vector<std::string>{"1_text", "2_image", "3_tool_call"}));
 }
 
-TEST(PathItems, MethodsInFixedOrderAndFirstOperationStays) {
-    Document document;
-    PathItem post;
-    post.add(Method::Post, operation_named("set_volume"));
-    PathItem get;
-    get.add(Method::Get, operation_named("get_volume"));
-    PathItem second_get;
-    second_get.add(Method::Get, operation_named("dropped"));
-    document.add_path("/tts/volume", std::move(post));
-    document.add_path("/tts/volume", std::move(get));
-    document.add_path("/tts/volume", std::move(second_get));
-    document.add_path("/health", PathItem{});
-
-    const Value value = tree(document);
-    EXPECT_EQ(keys(value["paths"]), (std::vector<std::string>{"/health", "/tts/volume"}));
-    const Value& item = value["paths"]["/tts/volume"];
-    EXPECT_EQ(keys(item), (std::vector<std::string>{"get", "post"}));
-    EXPECT_EQ(item["get"]["operationId"], "get_volume");
-    EXPECT_EQ(value["paths"]["/health"].dump(), "{}");
-}
-
-// A route row adds one operation; rows on the same path end in one path item,
-// whatever order they come in, and merge with an item added whole.
-TEST(PathItems, OperationsAddedOneByOneShareTheirPathItem) {
+// A route row adds one operation; rows on one path share its path item,
+// whatever order they come in, and the first operation of a method stays.
+TEST(PathItems, OperationsShareTheirPathItemAndTheFirstStays) {
     Document document;
     document.add_operation(Method::Post, "/tts/volume", operation_named("set_volume"));
     document.add_operation(Method::Get, "/tts/volume", operation_named("get_volume"));
     document.add_operation(Method::Post, "/tts/volume", operation_named("dropped"));
-    PathItem whole;
-    whole.add(Method::Get, operation_named("dropped too"));
-    whole.add(Method::Delete, operation_named("delete_volume"));
-    document.add_path("/tts/volume", std::move(whole));
+    document.add_operation(Method::Delete, "/tts/volume", operation_named("delete_volume"));
     document.add_operation(Method::Get, "/health", operation_named("health"));
 
     const Value value = tree(document);
@@ -135,6 +111,7 @@ TEST(PathItems, OperationsAddedOneByOneShareTheirPathItem) {
     EXPECT_EQ(item["get"]["operationId"], "get_volume");
     EXPECT_EQ(item["post"]["operationId"], "set_volume");
     EXPECT_EQ(item["delete"]["operationId"], "delete_volume");
+    EXPECT_EQ(tree(PathItem{}).dump(), "{}");
 }
 
 TEST(PathItems, AllEightMethodsInOrder) {
@@ -158,16 +135,14 @@ TEST(Parts, MadeWhenWrittenAndEachTime) {
     });
     document.add_schema("Given", integer());
     document.add_response("Made", [] { return Response{.description = "made"}; });
-    PathItem item;
-    item.add(Method::Get, [&] {
+    document.add_operation(Method::Get, "/made", [&] {
         ++operations_made;
         return operation_named("made");
     });
-    item.add(Method::Get, [&] {
+    document.add_operation(Method::Get, "/made", [&] {
         ++operations_made;
         return operation_named("dropped");
     });
-    document.add_path("/made", std::move(item));
     EXPECT_EQ(schemas_made, 0);
     EXPECT_EQ(operations_made, 0);
 

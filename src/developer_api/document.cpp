@@ -1,5 +1,6 @@
 #include "developer_api/document.hpp"
 
+#include <functional>
 #include <string>
 
 #include "developer_api/account.hpp"
@@ -205,11 +206,15 @@ const Route routes[] = {
     {Get, "/video/job/{job_id}", tag::video, video::get_job},
 };
 
-// The handles each area declares. A handle is named for its component in snake
-// case followed by `_schema` or `_response`, unless the name already ends in
-// that word (`GameDataBatchResponse`: `game_data_batch_response_schema` and
-// `game_data_batch_response`).
-const Component<Schema> schema_components[] = {
+// The handles each area declares, referred to rather than copied, so that the
+// registries too are made while compiling. A handle is named for its
+// component in snake case followed by `_schema` or `_response`, unless the
+// name already ends in that word (`GameDataBatchResponse`:
+// `game_data_batch_response_schema` and `game_data_batch_response`).
+template <class T>
+using RegistryRow = std::reference_wrapper<const Component<T>>;
+
+constexpr RegistryRow<Schema> schema_components[] = {
     // shared
     request_error_schema,
     // speech and voice
@@ -308,7 +313,7 @@ const Component<Schema> schema_components[] = {
     whisper::open_ai_error_detail_schema,
 };
 
-const Component<Response> response_components[] = {
+constexpr RegistryRow<Response> response_components[] = {
     // shared
     request_error_response,
     empty_response,
@@ -389,8 +394,8 @@ Document build_document() {
             return operation;
         });
     }
-    for (const auto& component : schema_components) add_component(document, component);
-    for (const auto& component : response_components) add_component(document, component);
+    for (const auto& component : schema_components) add_component(document, component.get());
+    for (const auto& component : response_components) add_component(document, component.get());
     auto& tags = document.tags.emplace();
     for (const auto& tag : declared_tags) tags.push_back(Tag{.name = tag.name, .description = tag.description});
     document.servers.emplace({Server{.url = "/v1"}});

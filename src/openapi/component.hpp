@@ -37,8 +37,8 @@ struct ComponentSection<Response> {
     static constexpr std::string_view prefix = "#/components/responses/";
 };
 
-// "#/components/<section>/<name>", made while compiling: a reference then
-// costs no text of its own.
+// "#/components/<section>/<name>", made while compiling, so that a reference
+// can borrow it instead of composing its own.
 template <class T, ComponentName Name>
 inline constexpr auto component_reference = [] {
     constexpr std::string_view prefix = ComponentSection<T>::prefix;
@@ -59,8 +59,8 @@ struct Component {
 };
 
 // `component<"CatalogPrice">(builder)`; the builder takes no arguments.
-// Made while compiling, a handle is ready before any code runs, so a table in
-// another file may copy it during start-up.
+// Made while compiling, a handle is ready before any code runs: a table in
+// another file may use it whatever the order the files start in.
 template <ComponentName Name, class Build>
 consteval auto component(Build build) {
     using T = std::invoke_result_t<Build>;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "openapi/document.hpp"
+#include "openapi/component.hpp"
 
 // The player's account as a game sees it: web API credentials and the joule
 // balance.
 namespace developer_api::account {
 
-openapi::Schema joules_schema();
+extern const openapi::Component<openapi::Schema> joules_schema;
 
-openapi::Response joules_response();
-openapi::Response web_api_token_response();
+extern const openapi::Component<openapi::Response> joules_response;
+extern const openapi::Component<openapi::Response> web_api_token_response;
 
 openapi::Operation login_to_web();
 openapi::Operation get_joules();

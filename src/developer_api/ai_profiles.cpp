@@ -6,7 +6,7 @@ using namespace openapi;
 
 namespace developer_api::ai_profiles {
 
-Schema ai_profile_list_entry_schema() {
+const Component<Schema> ai_profile_list_entry_schema = component<"AiProfileListEntry">([] {
     return object()
         .description("A profile entry returned by the discovery endpoint, including a ready-to-use base URL.")
         .required({"id", "name", "base_url"})
@@ -14,7 +14,7 @@ Schema ai_profile_list_entry_schema() {
         .property("name", string().description("Profile name (also the URL path prefix)"))
         .property("base_url", string().description("Ready-to-use base URL for this profile (e.g., "
                                                    "`http://127.0.0.1:<port>/combat-narrator/v1`)"));
-}
+});
 
 // Answers with the list only: none of the common error entries.
 Operation list() {
@@ -26,7 +26,8 @@ Operation list() {
                        "`api.port` file).",
         .operation_id = "list_ai_profiles",
         .responses = {
-            {"200", json_response("List of AI config profiles with base URLs", array(ref("AiProfileListEntry")))},
+            {"200", json_response("List of AI config profiles with base URLs",
+                                  array(ref(ai_profile_list_entry_schema)))},
         },
     };
 }

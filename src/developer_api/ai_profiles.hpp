@@ -1,11 +1,11 @@
 #pragma once
 
-#include "openapi/document.hpp"
+#include "openapi/component.hpp"
 
 // Discovery of the AI configuration profiles the player set up in the App.
 namespace developer_api::ai_profiles {
 
-openapi::Schema ai_profile_list_entry_schema();
+extern const openapi::Component<openapi::Schema> ai_profile_list_entry_schema;
 
 openapi::Operation list();
 

@@ -9,7 +9,7 @@ namespace developer_api::catalog {
 
 // The kinds and their billing units are named only in these texts; no schema
 // declares them as an enum.
-Schema catalog_price_schema() {
+const Component<Schema> catalog_price_schema = component<"CatalogPrice">([] {
     return object()
         .description("A price in Joules, per the unit the model's kind is billed in.")
         .required({"joules", "per"})
@@ -21,9 +21,9 @@ Schema catalog_price_schema() {
                                           "(image generation and editing) or `video` (one default clip: 5 s at "
                                           "720p)")
                              .example("1k_tokens"));
-}
+});
 
-Schema catalog_provider_schema() {
+const Component<Schema> catalog_provider_schema = component<"CatalogProvider">([] {
     return object()
         .description("One upstream provider of a chat model.")
         .required({"id", "name", "price"})
@@ -32,10 +32,10 @@ Schema catalog_provider_schema() {
                                          "provider. The model's own provider has the model's `id`.")
                             .example("deepseek_v3_2__deepinfra"))
         .property("name", string().description("The provider's name").example("DeepInfra (FP4)"))
-        .property("price", ref("CatalogPrice").description("The model's price on this provider"));
-}
+        .property("price", ref(catalog_price_schema).description("The model's price on this provider"));
+});
 
-Schema catalog_model_schema() {
+const Component<Schema> catalog_model_schema = component<"CatalogModel">([] {
     return object()
         .description("One model of the Mervane catalogue.")
         .required({"id", "object", "kind", "name", "description", "price", "patron_only"})
@@ -50,10 +50,10 @@ Schema catalog_model_schema() {
                               .example("llm"))
         .property("name", string().description("The model's name, as players see it").example("DeepSeek V3.2"))
         .property("description", string().description("A one-line description"))
-        .property("price", ref("CatalogPrice").description("The model's base price"))
+        .property("price", ref(catalog_price_schema).description("The model's base price"))
         .property("patron_only", boolean().description("Only patrons can use it: suggested to another player, "
                                                        "their default\nmodel serves instead"))
-        .property("providers", array(ref("CatalogProvider"))
+        .property("providers", array(ref(catalog_provider_schema))
                                    .description("Chat only: the providers that serve the model, its own first. "
                                                 "Absent when\none provider serves it."))
         .property("thinking", boolean().nullable().description(
@@ -62,20 +62,21 @@ Schema catalog_model_schema() {
                                    .nullable()
                                    .description("Embedding only: the name the `/v1/embeddings` body's `model` takes")
                                    .example("text-embedding-3-small"));
-}
+});
 
-Schema catalog_models_schema() {
+constexpr DescribedBody catalog_models{"The Mervane model catalogue.", [] {
     return object()
-        .description("The Mervane model catalogue.")
         .required({"object", "data"})
         .property("object", string().description("Always `list`").example("list"))
-        .property("data", array(ref("CatalogModel"))
+        .property("data", array(ref(catalog_model_schema))
                               .description("The models, by kind in the order of the `kind` values"));
-}
+}};
 
-Response catalog_models_response() {
-    return json_response("The Mervane model catalogue.", catalog_models_schema());
-}
+const Component<Schema> catalog_models_schema = component<"CatalogModels">([] { return catalog_models.schema(); });
+
+const Component<Response> catalog_models_response = component<"CatalogModels">([] {
+    return catalog_models.response();
+});
 
 Operation list_models() {
     return Operation{
@@ -91,7 +92,7 @@ Operation list_models() {
                             "`embedding` or `video`. Every kind when absent.",
                             Presence::Optional, string().nullable(), "llm"),
         },
-        .responses = native_responses(catalog_models_response(), {"400", "502"}),
+        .responses = native_responses(catalog_models_response.build(), {"400", "502"}),
     };
 }
 

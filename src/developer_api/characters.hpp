@@ -1,15 +1,15 @@
 #pragma once
 
-#include "openapi/document.hpp"
+#include "openapi/component.hpp"
 
 // The characters the player selected in the App.
 namespace developer_api::characters {
 
-openapi::Schema character_minecraft_meta_schema();
-openapi::Schema character_meta_schema();
-openapi::Schema character_schema();
+extern const openapi::Component<openapi::Schema> character_minecraft_meta_schema;
+extern const openapi::Component<openapi::Schema> character_meta_schema;
+extern const openapi::Component<openapi::Schema> character_schema;
 
-openapi::Response characters_response();
+extern const openapi::Component<openapi::Response> characters_response;
 
 openapi::Operation selected();
 

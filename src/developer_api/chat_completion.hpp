@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "developer_api/chat_request.hpp"
-#include "openapi/document.hpp"
+#include "openapi/component.hpp"
 
 // The chat completion endpoint: its response records (the JSON response
 // example is built from them), the example records, the response schemas and
@@ -56,15 +56,15 @@ ChatCompletionRequest CHAT_COMPLETION_REQUEST_IMAGE_EXAMPLE();
 ChatCompletionRequest CHAT_COMPLETION_REQUEST_FUNCTION_EXAMPLE();
 ChatCompletion UNIFIED_CHAT_COMPLETION_SYNC_RESPONSE();
 
-openapi::Schema chat_completion_schema();
-openapi::Schema choice_schema();
-openapi::Schema assistant_message_schema();
-openapi::Schema usage_schema();
-openapi::Schema chunk_schema();
-openapi::Schema sse_stream_schema();
+extern const openapi::Component<openapi::Schema> chat_completion_schema;
+extern const openapi::Component<openapi::Schema> choice_schema;
+extern const openapi::Component<openapi::Schema> assistant_message_schema;
+extern const openapi::Component<openapi::Schema> usage_schema;
+extern const openapi::Component<openapi::Schema> chunk_schema;
+extern const openapi::Component<openapi::Schema> sse_stream_schema;
 
-openapi::Response chat_completion_response();
-openapi::Response chat_completion_success_response();
+extern const openapi::Component<openapi::Response> chat_completion_response;
+extern const openapi::Component<openapi::Response> chat_completion_success_response;
 
 openapi::Operation completion();
 

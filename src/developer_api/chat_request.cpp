@@ -20,7 +20,7 @@ constexpr const char* text_block_tag = "text";
 constexpr const char* image_url_block_tag = "image_url";
 
 // One variant of a tagged block: the block's own component plus its `type` tag.
-Schema tagged_block(const char* component, const char* description, const char* tag) {
+Schema tagged_block(const Component<Schema>& component, const char* description, const char* tag) {
     return all_of({
                       ref(component).description(description),
                       object().required("type").property("type", string().enum_values({tag})),
@@ -99,12 +99,12 @@ void to_json(nlohmann::json& out, const ChatCompletionRequest& request) {
     put_present(out, "response_format", request.response_format);
 }
 
-Schema chat_completion_request_schema() {
+const Component<Schema> chat_completion_request_schema = component<"ChatCompletionRequest">([] {
     return object()
         .description("Chat completion request")
         .required("messages")
-        .property("messages", array(ref("Message")).description("Messages to complete"))
-        .property("tools", array(ref("Tool")).nullable().description("Optional tools the model may call"))
+        .property("messages", array(ref(message_schema)).description("Messages to complete"))
+        .property("tools", array(ref(tool_schema)).nullable().description("Optional tools the model may call"))
         .property("tool_choice", string().nullable().description("Controls how the model uses tools"))
         .property("stream",
                   boolean().nullable().description(
@@ -123,102 +123,104 @@ Schema chat_completion_request_schema() {
                       "Controls the output format of the model response.\n"
                       "Set to {\"type\": \"json_object\"} for unstructured JSON output.\n"
                       "Set to {\"type\": \"json_schema\", \"json_schema\": {...}} for schema-validated JSON output."));
-}
+});
 
-Schema message_schema() {
+const Component<Schema> message_schema = component<"Message">([] {
     return object()
         .description("Message object")
         .required({"role", "content"})
-        .property("role", ref("Role").description(
+        .property("role", ref(role_schema).description(
                               "Role of the message, must be one of \"user\", \"assistant\", \"system\", \"developer\""))
         .property("content",
-                  ref("MessageContent")
+                  ref(message_content_schema)
                       .description("Content of the message - can be a string or array of content blocks"))
         .property("tool_call_id",
                   string().nullable().description("Tool call ID, if the message is a tool call response"))
         .property("tool_calls",
-                  array(ref("ToolCall")).nullable().description("Tool calls, if the message is a tool call request"));
-}
+                  array(ref(tool_call_schema))
+                      .nullable()
+                      .description("Tool calls, if the message is a tool call request"));
+});
 
-Schema role_schema() { return string_enum(role_names); }
+const Component<Schema> role_schema = component<"Role">([] { return string_enum(role_names); });
 
-Schema message_content_schema() {
+const Component<Schema> message_content_schema = component<"MessageContent">([] {
     return one_of({
                       string().description("Simple text content (for backward compatibility)"),
-                      array(ref("ContentBlock")).description("Array of content blocks (text, images, etc.)"),
+                      array(ref(content_block_schema)).description("Array of content blocks (text, images, etc.)"),
                   })
         .description("Message content that can be either a string or an array of content blocks");
-}
+});
 
-Schema content_block_schema() {
+const Component<Schema> content_block_schema = component<"ContentBlock">([] {
     return one_of({
-                      tagged_block("TextContent", "Text content block", text_block_tag),
-                      tagged_block("ImageUrlContent", "Image URL content block", image_url_block_tag),
+                      tagged_block(text_content_schema, "Text content block", text_block_tag),
+                      tagged_block(image_url_content_schema, "Image URL content block", image_url_block_tag),
                   })
         .description("Content block for mixed content messages");
-}
+});
 
-Schema text_content_schema() {
+const Component<Schema> text_content_schema = component<"TextContent">([] {
     return object()
         .description("Text content block")
         .required("text")
         .property("text", string().description("The text content"));
-}
+});
 
-Schema image_url_content_schema() {
+const Component<Schema> image_url_content_schema = component<"ImageUrlContent">([] {
     return object()
         .description("Image URL content block")
         .required("image_url")
         .property("image_url",
-                  ref("ImageUrl").description(
+                  ref(image_url_schema).description(
                       "Inline image data, following the format: data:image/<format>;base64,<data>"));
-}
+});
 
-Schema image_url_schema() {
+const Component<Schema> image_url_schema = component<"ImageUrl">([] {
     return object()
         .description("Image URL details")
         .required("url")
         .property("url", string().description("The URL of the image (can be data URI or HTTP URL)"));
-}
+});
 
-Schema tool_schema() {
+const Component<Schema> tool_schema = component<"Tool">([] {
     return object()
         .description("Tool that can be called by the model")
         .required({"type", "function"})
         .property("type", string()
                               .description("Type of the tool, currently only \"function\" is supported")
                               .pattern("^(function)$"))
-        .property("function", ref("Function").description("Function definition"));
-}
+        .property("function", ref(function_schema).description("Function definition"));
+});
 
-Schema function_schema() {
+const Component<Schema> function_schema = component<"Function">([] {
     return object()
         .description("Function definition for a tool")
         .required({"name", "description"})
         .property("name", string().description("The name of the function"))
         .property("description", string().description("Description of what the function does"))
-        .property("parameters", nullable_ref("Parameters", "Parameters the function accepts"));
-}
+        .property("parameters", nullable_ref(parameters_schema, "Parameters the function accepts"));
+});
 
-Schema parameters_schema() {
+const Component<Schema> parameters_schema = component<"Parameters">([] {
     return object()
         .description("Parameters for a function, matching the Go structure")
         .required("type")
         .property("type", string().description("Type of the parameters object"))
         .property("properties", object()
                                     .description("Properties of the parameters")
-                                    .additional_properties(ref("Property"))
+                                    .additional_properties(ref(property_schema))
                                     .property_names(string()))
         .property("required", array(string()).nullable().description("List of required properties"));
-}
+});
 
-Schema property_schema() {
+const Component<Schema> property_schema = component<"Property">([] {
     return object()
         .description("Property definition for parameters, supporting arbitrary JSON objects")
         .additional_properties(any_value().description("Arbitrary JSON object containing property definition"));
-}
+});
 
-Schema tool_call_schema() {
+const Component<Schema> tool_call_schema = component<"ToolCall">([] {
     return object()
         .description("Tool call by the model")
         .required("function")
@@ -227,15 +229,15 @@ Schema tool_call_schema() {
         .property("id", string().nullable().description("Unique ID for this tool call"))
         .property("type", string().nullable().description(
                               "Type of the tool call, currently only \"function\" is supported"))
-        .property("function", ref("FunctionCall").description("Function call details"));
-}
+        .property("function", ref(function_call_schema).description("Function call details"));
+});
 
-Schema function_call_schema() {
+const Component<Schema> function_call_schema = component<"FunctionCall">([] {
     return object()
         .description("Function call by the model")
         .required({"name", "arguments"})
         .property("name", string().description("The name of the function to call"))
         .property("arguments", string().description("The arguments to pass to the function, JSON encoded"));
-}
+});
 
 } // namespace developer_api::chat

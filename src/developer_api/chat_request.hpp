@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "openapi/component.hpp"
 #include "openapi/schema.hpp"
 
 // The chat completion request in the OpenAI format: typed records with their
@@ -113,19 +114,19 @@ void to_json(nlohmann::json& out, const Function& function);
 void to_json(nlohmann::json& out, const Tool& tool);
 void to_json(nlohmann::json& out, const ChatCompletionRequest& request);
 
-openapi::Schema chat_completion_request_schema();
-openapi::Schema message_schema();
-openapi::Schema role_schema();
-openapi::Schema message_content_schema();
-openapi::Schema content_block_schema();
-openapi::Schema text_content_schema();
-openapi::Schema image_url_content_schema();
-openapi::Schema image_url_schema();
-openapi::Schema tool_schema();
-openapi::Schema function_schema();
-openapi::Schema parameters_schema();
-openapi::Schema property_schema();
-openapi::Schema tool_call_schema();
-openapi::Schema function_call_schema();
+extern const openapi::Component<openapi::Schema> chat_completion_request_schema;
+extern const openapi::Component<openapi::Schema> message_schema;
+extern const openapi::Component<openapi::Schema> role_schema;
+extern const openapi::Component<openapi::Schema> message_content_schema;
+extern const openapi::Component<openapi::Schema> content_block_schema;
+extern const openapi::Component<openapi::Schema> text_content_schema;
+extern const openapi::Component<openapi::Schema> image_url_content_schema;
+extern const openapi::Component<openapi::Schema> image_url_schema;
+extern const openapi::Component<openapi::Schema> tool_schema;
+extern const openapi::Component<openapi::Schema> function_schema;
+extern const openapi::Component<openapi::Schema> parameters_schema;
+extern const openapi::Component<openapi::Schema> property_schema;
+extern const openapi::Component<openapi::Schema> tool_call_schema;
+extern const openapi::Component<openapi::Schema> function_call_schema;
 
 } // namespace developer_api::chat

@@ -6,7 +6,7 @@ using namespace openapi;
 
 namespace developer_api::debug_upload {
 
-Schema ingest_upload_response_schema() {
+const Component<Schema> ingest_upload_response_schema = component<"IngestUploadResponse">([] {
     return object()
         .required({"id", "filename", "size_bytes", "tags", "created_at"})
         .property("id", string())
@@ -14,7 +14,7 @@ Schema ingest_upload_response_schema() {
         .property("size_bytes", int64_integer())
         .property("tags", array(string()))
         .property("created_at", string());
-}
+});
 
 // The log is the raw request body; everything about it travels in the query.
 Operation ingest() {
@@ -39,7 +39,7 @@ Operation ingest() {
             .required = true,
         },
         .responses = {
-            {"200", json_response("Upload successful", ref("IngestUploadResponse"))},
+            {"200", json_response("Upload successful", ref(ingest_upload_response_schema))},
             {"400", response("Invalid request or binary content detected")},
             {"403", response("Upload limit exceeded")},
             {"413", response("File too large")},

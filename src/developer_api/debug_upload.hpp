@@ -1,11 +1,11 @@
 #pragma once
 
-#include "openapi/document.hpp"
+#include "openapi/component.hpp"
 
 // Upload of a game's plain-text log file for debugging.
 namespace developer_api::debug_upload {
 
-openapi::Schema ingest_upload_response_schema();
+extern const openapi::Component<openapi::Schema> ingest_upload_response_schema;
 
 openapi::Operation ingest();
 

@@ -1,5 +1,6 @@
 #include "developer_api/document.hpp"
 
+#include <functional>
 #include <string>
 
 #include "developer_api/account.hpp"
@@ -146,8 +147,10 @@ struct Route {
 
 using enum Method;
 
-// Every operation of the API, in the order the document lists them: where it
-// lives and under which tag. A builder is named for its operation id less the
+// Every operation of the API: where it lives and under which tag. The document
+// writes paths in byte order and a path's methods in a fixed order, whatever
+// the order of the rows; the rows follow that order so that the table reads
+// as the document does. A builder is named for its operation id less the
 // words its area's namespace already says (`video::generate` builds
 // `video_generate`); an id that is only the area's name stays whole.
 const Route routes[] = {
@@ -203,155 +206,149 @@ const Route routes[] = {
     {Get, "/video/job/{job_id}", tag::video, video::get_job},
 };
 
-struct SchemaComponent {
-    const char* name;
-    Schema (*build)();
-};
+// The handles each area declares, referred to rather than copied, so that the
+// registries too are made while compiling. A handle is named for its
+// component in snake case followed by `_schema` or `_response`, unless the
+// name already ends in that word (`GameDataBatchResponse`:
+// `game_data_batch_response_schema` and `game_data_batch_response`).
+template <class T>
+using RegistryRow = std::reference_wrapper<const Component<T>>;
 
-// A component's builder is the component's name in snake case followed by
-// `_schema` or `_response`, unless the name already ends in that word
-// (`GameDataBatchResponse`: `game_data_batch_response_schema` and
-// `game_data_batch_response`).
-const SchemaComponent schema_components[] = {
+constexpr RegistryRow<Schema> schema_components[] = {
     // shared
-    {"RequestError", request_error_schema},
+    request_error_schema,
     // speech and voice
-    {"Voice", tts::voice_schema},
-    {"VoiceGender", tts::voice_gender_schema},
-    {"VoiceLanguage", tts::voice_language_schema},
-    {"AudioFormat", tts::audio_format_schema},
-    {"AdvancedVoice", tts::advanced_voice_schema},
-    {"SingleTextToSpeechRequest", tts::single_text_to_speech_request_schema},
-    {"SingleTextToSpeechData", tts::single_text_to_speech_data_schema},
-    {"CharacterMinecraftMeta", characters::character_minecraft_meta_schema},
-    {"CharacterMeta", characters::character_meta_schema},
-    {"Character", characters::character_schema},
-    {"StartSpeechToTextRequest", stt::start_speech_to_text_request_schema},
-    {"SetVolumeRequest", tts::set_volume_request_schema},
-    {"LanguageInfo", stt::language_info_schema},
-    {"SetLanguageRequest", stt::set_language_request_schema},
+    tts::voice_schema,
+    tts::voice_gender_schema,
+    tts::voice_language_schema,
+    tts::audio_format_schema,
+    tts::advanced_voice_schema,
+    tts::single_text_to_speech_request_schema,
+    tts::single_text_to_speech_data_schema,
+    characters::character_minecraft_meta_schema,
+    characters::character_meta_schema,
+    characters::character_schema,
+    stt::start_speech_to_text_request_schema,
+    tts::set_volume_request_schema,
+    stt::language_info_schema,
+    stt::set_language_request_schema,
     // chat
-    {"Chunk", chat::chunk_schema},
-    {"ChatCompletionRequest", chat::chat_completion_request_schema},
-    {"Function", chat::function_schema},
-    {"Parameters", chat::parameters_schema},
-    {"Property", chat::property_schema},
-    {"Tool", chat::tool_schema},
-    {"FunctionCall", chat::function_call_schema},
-    {"ToolCall", chat::tool_call_schema},
-    {"ChatCompletion", chat::chat_completion_schema},
-    {"Usage", chat::usage_schema},
-    {"Choice", chat::choice_schema},
-    {"AssistantMessage", chat::assistant_message_schema},
-    {"SseStream", chat::sse_stream_schema},
-    {"MessageContent", chat::message_content_schema},
-    {"ContentBlock", chat::content_block_schema},
-    {"TextContent", chat::text_content_schema},
-    {"ImageUrlContent", chat::image_url_content_schema},
-    {"ImageUrl", chat::image_url_schema},
-    {"Message", chat::message_schema},
-    {"Role", chat::role_schema},
+    chat::chunk_schema,
+    chat::chat_completion_request_schema,
+    chat::function_schema,
+    chat::parameters_schema,
+    chat::property_schema,
+    chat::tool_schema,
+    chat::function_call_schema,
+    chat::tool_call_schema,
+    chat::chat_completion_schema,
+    chat::usage_schema,
+    chat::choice_schema,
+    chat::assistant_message_schema,
+    chat::sse_stream_schema,
+    chat::message_content_schema,
+    chat::content_block_schema,
+    chat::text_content_schema,
+    chat::image_url_content_schema,
+    chat::image_url_schema,
+    chat::message_schema,
+    chat::role_schema,
     // account and generation
-    {"Joules", account::joules_schema},
-    {"CatalogPrice", catalog::catalog_price_schema},
-    {"CatalogProvider", catalog::catalog_provider_schema},
-    {"CatalogModel", catalog::catalog_model_schema},
-    {"CatalogModels", catalog::catalog_models_schema},
-    {"ImageGenerateRequest", images::image_generate_request_schema},
-    {"ImageGenerateData", images::image_generate_data_schema},
-    {"ImageEditRequest", images::image_edit_request_schema},
-    {"ImageEditData", images::image_edit_data_schema},
+    account::joules_schema,
+    catalog::catalog_price_schema,
+    catalog::catalog_provider_schema,
+    catalog::catalog_model_schema,
+    catalog::catalog_models_schema,
+    images::image_generate_request_schema,
+    images::image_generate_data_schema,
+    images::image_edit_request_schema,
+    images::image_edit_data_schema,
     // embeddings and video
-    {"EmbeddingInput", embeddings::embedding_input_schema},
-    {"EmbeddingEncodingFormat", embeddings::embedding_encoding_format_schema},
-    {"EmbeddingModel", embeddings::embedding_model_schema},
-    {"EmbeddingRequest", embeddings::embedding_request_schema},
-    {"EmbeddingVector", embeddings::embedding_vector_schema},
-    {"EmbeddingItem", embeddings::embedding_item_schema},
-    {"EmbeddingUsage", embeddings::embedding_usage_schema},
-    {"EmbeddingData", embeddings::embedding_data_schema},
-    {"VideoGenerateFromImageRequest", video::video_generate_from_image_request_schema},
-    {"VideoGenerateFromImageData", video::video_generate_from_image_data_schema},
-    {"VideoGenerateRequest", video::video_generate_request_schema},
-    {"VideoGenerateData", video::video_generate_data_schema},
-    {"VideoJobData", video::video_job_data_schema},
+    embeddings::embedding_input_schema,
+    embeddings::embedding_encoding_format_schema,
+    embeddings::embedding_model_schema,
+    embeddings::embedding_request_schema,
+    embeddings::embedding_vector_schema,
+    embeddings::embedding_item_schema,
+    embeddings::embedding_usage_schema,
+    embeddings::embedding_data_schema,
+    video::video_generate_from_image_request_schema,
+    video::video_generate_from_image_data_schema,
+    video::video_generate_request_schema,
+    video::video_generate_data_schema,
+    video::video_job_data_schema,
     // game services
-    {"IngestUploadResponse", debug_upload::ingest_upload_response_schema},
-    {"AiProfileListEntry", ai_profiles::ai_profile_list_entry_schema},
-    {"GameDataKeyValue", game_data::game_data_key_value_schema},
-    {"GameDataSetRequest", game_data::game_data_set_request_schema},
-    {"GameDataSuccess", game_data::game_data_success_schema},
-    {"GameDataQuotaError", game_data::game_data_quota_error_schema},
-    {"GameDataBatchRequest", game_data::game_data_batch_request_schema},
-    {"GameDataBatchResponse", game_data::game_data_batch_response_schema},
-    {"SpriteGenerateRequest", sprites::sprite_generate_request_schema},
-    {"SpriteGenerateJobCreated", sprites::sprite_generate_job_created_schema},
-    {"SpriteAnimateRequest", sprites::sprite_animate_request_schema},
-    {"SpriteAnimateJobAccepted", sprites::sprite_animate_job_accepted_schema},
-    {"SpriteJobData", sprites::sprite_job_data_schema},
+    debug_upload::ingest_upload_response_schema,
+    ai_profiles::ai_profile_list_entry_schema,
+    game_data::game_data_key_value_schema,
+    game_data::game_data_set_request_schema,
+    game_data::game_data_success_schema,
+    game_data::game_data_quota_error_schema,
+    game_data::game_data_batch_request_schema,
+    game_data::game_data_batch_response_schema,
+    sprites::sprite_generate_request_schema,
+    sprites::sprite_generate_job_created_schema,
+    sprites::sprite_animate_request_schema,
+    sprites::sprite_animate_job_accepted_schema,
+    sprites::sprite_job_data_schema,
     // compatibility endpoints
-    {"ElevenLabsVoiceSettings", eleven::eleven_labs_voice_settings_schema},
-    {"ElevenLabsVoice", eleven::eleven_labs_voice_schema},
-    {"VoicesResponse", eleven::voices_response_schema},
-    {"ModelLanguage", eleven::model_language_schema},
-    {"ElevenLabsModel", eleven::eleven_labs_model_schema},
-    {"UserSubscription", eleven::user_subscription_schema},
-    {"UserInfoResponse", eleven::user_info_response_schema},
-    {"SubscriptionResponse", eleven::subscription_response_schema},
-    {"ElevenLabsTtsRequest", eleven::eleven_labs_tts_request_schema},
-    {"ElevenLabsError", eleven::eleven_labs_error_schema},
-    {"ElevenLabsErrorDetail", eleven::eleven_labs_error_detail_schema},
-    {"WhisperTranscriptionResponse", whisper::whisper_transcription_response_schema},
-    {"WhisperVerboseResponse", whisper::whisper_verbose_response_schema},
-    {"WhisperSegment", whisper::whisper_segment_schema},
-    {"WhisperWord", whisper::whisper_word_schema},
-    {"OpenAiModelList", whisper::open_ai_model_list_schema},
-    {"OpenAiModel", whisper::open_ai_model_schema},
-    {"OpenAiError", whisper::open_ai_error_schema},
-    {"OpenAiErrorDetail", whisper::open_ai_error_detail_schema},
+    eleven::eleven_labs_voice_settings_schema,
+    eleven::eleven_labs_voice_schema,
+    eleven::voices_response_schema,
+    eleven::model_language_schema,
+    eleven::eleven_labs_model_schema,
+    eleven::user_subscription_schema,
+    eleven::user_info_response_schema,
+    eleven::subscription_response_schema,
+    eleven::eleven_labs_tts_request_schema,
+    eleven::eleven_labs_error_schema,
+    eleven::eleven_labs_error_detail_schema,
+    whisper::whisper_transcription_response_schema,
+    whisper::whisper_verbose_response_schema,
+    whisper::whisper_segment_schema,
+    whisper::whisper_word_schema,
+    whisper::open_ai_model_list_schema,
+    whisper::open_ai_model_schema,
+    whisper::open_ai_error_schema,
+    whisper::open_ai_error_detail_schema,
 };
 
-struct ResponseComponent {
-    const char* name;
-    Response (*build)();
-};
-
-const ResponseComponent response_components[] = {
+constexpr RegistryRow<Response> response_components[] = {
     // shared
-    {"RequestError", request_error_response},
-    {"EmptyResponse", empty_response},
+    request_error_response,
+    empty_response,
     // health
-    {"Health", health::health_response},
+    health::health_response,
     // speech and voice
-    {"ListVoices", tts::list_voices_response},
-    {"SingleTextToSpeechData", tts::single_text_to_speech_data_response},
-    {"Characters", characters::characters_response},
-    {"StopSpeechToTextData", stt::stop_speech_to_text_data_response},
-    {"VolumeData", tts::volume_data_response},
-    {"Languages", stt::languages_response},
-    {"Language", stt::language_response},
+    tts::list_voices_response,
+    tts::single_text_to_speech_data_response,
+    characters::characters_response,
+    stt::stop_speech_to_text_data_response,
+    tts::volume_data_response,
+    stt::languages_response,
+    stt::language_response,
     // chat
-    {"ChatCompletion", chat::chat_completion_response},
-    {"ChatCompletionSuccessResponse", chat::chat_completion_success_response},
+    chat::chat_completion_response,
+    chat::chat_completion_success_response,
     // account and generation
-    {"Joules", account::joules_response},
-    {"WebApiToken", account::web_api_token_response},
-    {"CatalogModels", catalog::catalog_models_response},
-    {"ImageGenerateData", images::image_generate_data_response},
-    {"ImageEditData", images::image_edit_data_response},
+    account::joules_response,
+    account::web_api_token_response,
+    catalog::catalog_models_response,
+    images::image_generate_data_response,
+    images::image_edit_data_response,
     // embeddings and video
-    {"EmbeddingData", embeddings::embedding_data_response},
-    {"VideoGenerateFromImageData", video::video_generate_from_image_data_response},
-    {"VideoGenerateData", video::video_generate_data_response},
-    {"VideoJobData", video::video_job_data_response},
+    embeddings::embedding_data_response,
+    video::video_generate_from_image_data_response,
+    video::video_generate_data_response,
+    video::video_job_data_response,
     // game services
-    {"GameDataKeyValue", game_data::game_data_key_value_response},
-    {"GameDataSuccess", game_data::game_data_success_response},
-    {"GameDataQuotaError", game_data::game_data_quota_error_response},
-    {"GameDataBatchResponse", game_data::game_data_batch_response},
-    {"SpriteGenerateJobCreated", sprites::sprite_generate_job_created_response},
-    {"SpriteAnimateJobAccepted", sprites::sprite_animate_job_accepted_response},
-    {"SpriteJobData", sprites::sprite_job_data_response},
+    game_data::game_data_key_value_response,
+    game_data::game_data_success_response,
+    game_data::game_data_quota_error_response,
+    game_data::game_data_batch_response,
+    sprites::sprite_generate_job_created_response,
+    sprites::sprite_animate_job_accepted_response,
+    sprites::sprite_job_data_response,
 };
 
 struct DeclaredTag {
@@ -390,17 +387,15 @@ Document build_document() {
     };
     // Operations and components are made as they are written, one at a time.
     for (const auto& route : routes) {
-        PathItem item;
-        item.add(route.method, [&route] {
+        document.add_operation(route.method, route.path, [&route] {
             Operation operation = route.build();
             if (!operation.tags) operation.tags.emplace();
             operation.tags->push_back(route.tag);
             return operation;
         });
-        document.add_path(route.path, std::move(item));
     }
-    for (const auto& component : schema_components) document.add_schema(component.name, component.build);
-    for (const auto& component : response_components) document.add_response(component.name, component.build);
+    for (const auto& component : schema_components) add_component(document, component.get());
+    for (const auto& component : response_components) add_component(document, component.get());
     auto& tags = document.tags.emplace();
     for (const auto& tag : declared_tags) tags.push_back(Tag{.name = tag.name, .description = tag.description});
     document.servers.emplace({Server{.url = "/v1"}});

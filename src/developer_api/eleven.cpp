@@ -12,7 +12,7 @@ namespace developer_api::eleven {
 namespace {
 
 // The one error entry of this area: an ElevenLabs-style error object.
-Response eleven_labs_error_response() { return json_response("Internal server error", ref("ElevenLabsError")); }
+Response eleven_labs_error_response() { return json_response("Internal server error", ref(eleven_labs_error_schema)); }
 
 Parameter voice_id_parameter(std::string description) {
     return path_parameter("voice_id", std::move(description), string());
@@ -28,7 +28,9 @@ std::vector<Parameter> speech_parameters() {
     };
 }
 
-RequestBody speech_request_body() { return json_request_body("Text to speech request", ref("ElevenLabsTtsRequest")); }
+RequestBody speech_request_body() {
+    return json_request_body("Text to speech request", ref(eleven_labs_tts_request_schema));
+}
 
 // Raw audio: the media type declares no schema.
 Response audio_response(std::string description) {
@@ -37,7 +39,7 @@ Response audio_response(std::string description) {
 
 } // namespace
 
-Schema eleven_labs_voice_settings_schema() {
+const Component<Schema> eleven_labs_voice_settings_schema = component<"ElevenLabsVoiceSettings">([] {
     // None of the settings is nullable, yet the client may leave any of them out.
     return object()
         .property("stability", float_number())
@@ -45,9 +47,9 @@ Schema eleven_labs_voice_settings_schema() {
         .property("style", float_number())
         .property("use_speaker_boost", boolean())
         .property("speed", float_number());
-}
+});
 
-Schema eleven_labs_voice_schema() {
+const Component<Schema> eleven_labs_voice_schema = component<"ElevenLabsVoice">([] {
     return object()
         .required({"voice_id", "name", "category", "labels", "high_quality_base_model_ids", "verified_languages",
                    "is_owner", "is_legacy", "is_mixed", "created_at_unix"})
@@ -59,7 +61,7 @@ Schema eleven_labs_voice_schema() {
         .property("preview_url", string().nullable())
         .property("samples", any_value())
         .property("fine_tuning", any_value())
-        .property("settings", nullable_ref("ElevenLabsVoiceSettings"))
+        .property("settings", nullable_ref(eleven_labs_voice_settings_schema))
         .property("sharing", any_value())
         .property("high_quality_base_model_ids", array(string()))
         .property("verified_languages", array(any_value()))
@@ -68,21 +70,21 @@ Schema eleven_labs_voice_schema() {
         .property("is_legacy", boolean())
         .property("is_mixed", boolean())
         .property("created_at_unix", int64_integer());
-}
+});
 
-Schema voices_response_schema() {
+const Component<Schema> voices_response_schema = component<"VoicesResponse">([] {
     return object()
         .required({"voices", "has_more", "total_count"})
-        .property("voices", array(ref("ElevenLabsVoice")))
+        .property("voices", array(ref(eleven_labs_voice_schema)))
         .property("has_more", boolean())
         .property("total_count", integer().minimum(0));
-}
+});
 
-Schema model_language_schema() {
+const Component<Schema> model_language_schema = component<"ModelLanguage">([] {
     return object().required({"language_id", "name"}).property("language_id", string()).property("name", string());
-}
+});
 
-Schema eleven_labs_model_schema() {
+const Component<Schema> eleven_labs_model_schema = component<"ElevenLabsModel">([] {
     return object()
         .required({"model_id", "name", "can_do_text_to_speech", "can_be_finetuned", "can_do_voice_conversion",
                    "can_use_style", "can_use_speaker_boost", "serves_pro_voices", "token_cost_factor", "description",
@@ -97,28 +99,28 @@ Schema eleven_labs_model_schema() {
         .property("serves_pro_voices", boolean())
         .property("token_cost_factor", float_number())
         .property("description", string())
-        .property("languages", array(ref("ModelLanguage")));
-}
+        .property("languages", array(ref(model_language_schema)));
+});
 
-Schema user_subscription_schema() {
+const Component<Schema> user_subscription_schema = component<"UserSubscription">([] {
     return object()
         .required({"tier", "character_count", "character_limit", "status"})
         .property("tier", string())
         .property("character_count", int64_integer())
         .property("character_limit", int64_integer())
         .property("status", string());
-}
+});
 
-Schema user_info_response_schema() {
+const Component<Schema> user_info_response_schema = component<"UserInfoResponse">([] {
     return object()
         .required({"user_id", "is_new_user", "subscription", "xi_api_key_preview"})
         .property("user_id", string())
         .property("is_new_user", boolean())
-        .property("subscription", ref("UserSubscription"))
+        .property("subscription", ref(user_subscription_schema))
         .property("xi_api_key_preview", string());
-}
+});
 
-Schema subscription_response_schema() {
+const Component<Schema> subscription_response_schema = component<"SubscriptionResponse">([] {
     return object()
         .required({"tier", "character_count", "character_limit", "voice_limit", "status"})
         .property("tier", string())
@@ -127,15 +129,15 @@ Schema subscription_response_schema() {
         .property("voice_limit", int64_integer())
         .property("status", string())
         .property("next_invoice", any_value());
-}
+});
 
-Schema eleven_labs_tts_request_schema() {
+const Component<Schema> eleven_labs_tts_request_schema = component<"ElevenLabsTtsRequest">([] {
     return object()
         .required("text")
         .property("text", string())
         .property("model_id", string().nullable())
         .property("language_code", string().nullable())
-        .property("voice_settings", nullable_ref("ElevenLabsVoiceSettings"))
+        .property("voice_settings", nullable_ref(eleven_labs_voice_settings_schema))
         .property("seed", int64_integer().nullable())
         .property("previous_text", string().nullable())
         .property("next_text", string().nullable())
@@ -143,13 +145,13 @@ Schema eleven_labs_tts_request_schema() {
         .property("next_request_ids", array(string()).nullable())
         .property("apply_text_normalization", string().nullable())
         .property("output_format", string().nullable());
-}
+});
 
-Schema eleven_labs_error_schema() {
-    return object().required("detail").property("detail", ref("ElevenLabsErrorDetail"));
-}
+const Component<Schema> eleven_labs_error_schema = component<"ElevenLabsError">([] {
+    return object().required("detail").property("detail", ref(eleven_labs_error_detail_schema));
+});
 
-Schema eleven_labs_error_detail_schema() {
+const Component<Schema> eleven_labs_error_detail_schema = component<"ElevenLabsErrorDetail">([] {
     return object()
         .required({"type", "code", "message", "status", "request_id"})
         .property("type", string())
@@ -157,12 +159,12 @@ Schema eleven_labs_error_detail_schema() {
         .property("message", string())
         .property("status", string())
         .property("request_id", string());
-}
+});
 
 Operation get_models() {
     return Operation{
         .operation_id = "get_models",
-        .responses = {{"200", json_response("Available TTS models", array(ref("ElevenLabsModel")))}},
+        .responses = {{"200", json_response("Available TTS models", array(ref(eleven_labs_model_schema)))}},
     };
 }
 
@@ -187,21 +189,21 @@ Operation text_to_speech_stream() {
 Operation get_user() {
     return Operation{
         .operation_id = "get_user",
-        .responses = {{"200", json_response("Current user info", ref("UserInfoResponse"))}},
+        .responses = {{"200", json_response("Current user info", ref(user_info_response_schema))}},
     };
 }
 
 Operation get_user_subscription() {
     return Operation{
         .operation_id = "get_user_subscription",
-        .responses = {{"200", json_response("Current user subscription", ref("SubscriptionResponse"))}},
+        .responses = {{"200", json_response("Current user subscription", ref(subscription_response_schema))}},
     };
 }
 
 Operation get_voices() {
     return Operation{
         .operation_id = "get_voices",
-        .responses = {{"200", json_response("List of available voices", ref("VoicesResponse"))},
+        .responses = {{"200", json_response("List of available voices", ref(voices_response_schema))},
                       {"500", eleven_labs_error_response()}},
     };
 }
@@ -209,7 +211,7 @@ Operation get_voices() {
 Operation get_voices_settings_default() {
     return Operation{
         .operation_id = "get_voices_settings_default",
-        .responses = {{"200", json_response("Default voice settings", ref("ElevenLabsVoiceSettings"))}},
+        .responses = {{"200", json_response("Default voice settings", ref(eleven_labs_voice_settings_schema))}},
     };
 }
 
@@ -217,7 +219,7 @@ Operation get_voice_by_id() {
     return Operation{
         .operation_id = "get_voice_by_id",
         .parameters = std::vector<Parameter>{voice_id_parameter("The voice ID to retrieve")},
-        .responses = {{"200", json_response("Voice details", ref("ElevenLabsVoice"))},
+        .responses = {{"200", json_response("Voice details", ref(eleven_labs_voice_schema))},
                       {"500", eleven_labs_error_response()}},
     };
 }
@@ -226,7 +228,7 @@ Operation get_voice_settings() {
     return Operation{
         .operation_id = "get_voice_settings",
         .parameters = std::vector<Parameter>{voice_id_parameter("The voice ID")},
-        .responses = {{"200", json_response("Voice settings", ref("ElevenLabsVoiceSettings"))}},
+        .responses = {{"200", json_response("Voice settings", ref(eleven_labs_voice_settings_schema))}},
     };
 }
 

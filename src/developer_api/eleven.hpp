@@ -1,21 +1,21 @@
 #pragma once
 
-#include "openapi/document.hpp"
+#include "openapi/component.hpp"
 
 // The ElevenLabs-compatible text-to-speech endpoints.
 namespace developer_api::eleven {
 
-openapi::Schema eleven_labs_voice_settings_schema();
-openapi::Schema eleven_labs_voice_schema();
-openapi::Schema voices_response_schema();
-openapi::Schema model_language_schema();
-openapi::Schema eleven_labs_model_schema();
-openapi::Schema user_subscription_schema();
-openapi::Schema user_info_response_schema();
-openapi::Schema subscription_response_schema();
-openapi::Schema eleven_labs_tts_request_schema();
-openapi::Schema eleven_labs_error_schema();
-openapi::Schema eleven_labs_error_detail_schema();
+extern const openapi::Component<openapi::Schema> eleven_labs_voice_settings_schema;
+extern const openapi::Component<openapi::Schema> eleven_labs_voice_schema;
+extern const openapi::Component<openapi::Schema> voices_response_schema;
+extern const openapi::Component<openapi::Schema> model_language_schema;
+extern const openapi::Component<openapi::Schema> eleven_labs_model_schema;
+extern const openapi::Component<openapi::Schema> user_subscription_schema;
+extern const openapi::Component<openapi::Schema> user_info_response_schema;
+extern const openapi::Component<openapi::Schema> subscription_response_schema;
+extern const openapi::Component<openapi::Schema> eleven_labs_tts_request_schema;
+extern const openapi::Component<openapi::Schema> eleven_labs_error_schema;
+extern const openapi::Component<openapi::Schema> eleven_labs_error_detail_schema;
 
 openapi::Operation get_models();
 openapi::Operation text_to_speech();

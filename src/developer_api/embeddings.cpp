@@ -1,10 +1,7 @@
 #include "developer_api/embeddings.hpp"
 
-#include <cstdint>
-#include <optional>
+#include <map>
 #include <string>
-#include <variant>
-#include <vector>
 
 #include "developer_api/shared_responses.hpp"
 #include "openapi/builders.hpp"
@@ -14,7 +11,7 @@ using namespace openapi;
 namespace developer_api::embeddings {
 namespace {
 
-// The embedding request as the API reads it, for the named request examples.
+// The values the request examples write by their wire names.
 enum class EmbeddingModel { TextEmbedding3Small, TextEmbedding3Large };
 enum class EmbeddingEncodingFormat { Float, Base64 };
 
@@ -31,97 +28,72 @@ constexpr WireName<EmbeddingEncodingFormat> encoding_format_names[] = {
 void to_json(Example& out, EmbeddingModel model) { out = wire_name(embedding_model_names, model); }
 void to_json(Example& out, EmbeddingEncodingFormat format) { out = wire_name(encoding_format_names, format); }
 
-struct EmbeddingRequest {
-    // One text or a list of texts, written bare (no tag or wrapper).
-    std::variant<std::string, std::vector<std::string>> input{};
-    std::optional<EmbeddingModel> model{};
-    std::optional<std::uint32_t> dimensions{};
-    std::optional<EmbeddingEncodingFormat> encoding_format{};
-};
-
-// Every field is written, an empty one as null, as the API's request format does.
-void to_json(Example& out, const EmbeddingRequest& request) {
-    out = Example::object();
-    out["input"] = std::visit([](const auto& input) { return Example(input); }, request.input);
-    out["model"] = or_null(request.model);
-    out["dimensions"] = or_null(request.dimensions);
-    out["encoding_format"] = or_null(request.encoding_format);
-}
-
-EmbeddingRequest embedding_request_single_example() {
+// The named request examples. Every field is written, an empty one as null,
+// as the API's request format does.
+std::map<std::string, NamedExample> embedding_request_examples() {
     return {
-        .input = "The quick brown fox jumps over the lazy dog",
+        {"1_single", {.value = Example{{"input", "The quick brown fox jumps over the lazy dog"},
+                                       {"model", nullptr},
+                                       {"dimensions", nullptr},
+                                       {"encoding_format", nullptr}}}},
+        {"2_batch", {.value = Example{{"input", {"first sentence", "second sentence", "third sentence"}},
+                                      {"model", nullptr},
+                                      {"dimensions", nullptr},
+                                      {"encoding_format", nullptr}}}},
+        {"3_model", {.value = Example{{"input", "text to embed"},
+                                      {"model", EmbeddingModel::TextEmbedding3Small},
+                                      {"dimensions", nullptr},
+                                      {"encoding_format", nullptr}}}},
+        {"4_dimensions", {.value = Example{{"input", "text to embed"},
+                                           {"model", EmbeddingModel::TextEmbedding3Large},
+                                           {"dimensions", 1024},
+                                           {"encoding_format", nullptr}}}},
+        {"5_base64", {.value = Example{{"input", {"a", "b"}},
+                                       {"model", nullptr},
+                                       {"dimensions", nullptr},
+                                       {"encoding_format", EmbeddingEncodingFormat::Base64}}}},
     };
 }
 
-EmbeddingRequest embedding_request_batch_example() {
-    return {
-        .input = std::vector<std::string>{"first sentence", "second sentence", "third sentence"},
-    };
-}
-
-EmbeddingRequest embedding_request_model_example() {
-    return {
-        .input = "text to embed",
-        .model = EmbeddingModel::TextEmbedding3Small,
-    };
-}
-
-EmbeddingRequest embedding_request_dimensions_example() {
-    return {
-        .input = "text to embed",
-        .model = EmbeddingModel::TextEmbedding3Large,
-        .dimensions = 1024,
-    };
-}
-
-EmbeddingRequest embedding_request_base64_example() {
-    return {
-        .input = std::vector<std::string>{"a", "b"},
-        .encoding_format = EmbeddingEncodingFormat::Base64,
-    };
-}
-
-// `EmbeddingData` as the response component carries it: without the example.
-Schema embedding_data_body() {
+// `EmbeddingData`: the response component carries it without the example.
+constexpr DescribedBody embedding_data{"Embedding success response (OpenAI-compatible list).", [] {
     return object()
-        .description("Embedding success response (OpenAI-compatible list).")
         .required({"object", "data", "model", "usage"})
         .property("object", string().description("Always \"list\"."))
-        .property("data", array(ref("EmbeddingItem"))
+        .property("data", array(ref(embedding_item_schema))
                               .description("One embedding per input, returned in input order "
                                            "(`data[i]` matches `input[i]`)."))
         .property("model", string().description("The model that produced the embeddings."))
-        .property("usage", ref("EmbeddingUsage").description("Token usage for the request."));
-}
+        .property("usage", ref(embedding_usage_schema).description("Token usage for the request."));
+}};
 
 } // namespace
 
-Schema embedding_input_schema() {
+const Component<Schema> embedding_input_schema = component<"EmbeddingInput">([] {
     return one_of({string(), array(string())})
         .description("Input text to embed: a single string or an array of strings (OpenAI-compatible).");
-}
+});
 
-Schema embedding_encoding_format_schema() {
+const Component<Schema> embedding_encoding_format_schema = component<"EmbeddingEncodingFormat">([] {
     return string_enum(encoding_format_names).description("Format of the returned embedding vectors.");
-}
+});
 
-Schema embedding_model_schema() {
+const Component<Schema> embedding_model_schema = component<"EmbeddingModel">([] {
     return string_enum(embedding_model_names)
         .description("Selectable embedding model. Values match the launcher's embedding catalog; omit the\n"
                      "field to use the model currently selected in the launcher.");
-}
+});
 
-Schema embedding_request_schema() {
+const Component<Schema> embedding_request_schema = component<"EmbeddingRequest">([] {
     return object()
         .description("Embedding request.\n\n"
                      "OpenAI-compatible: `input` may be a string or an array of strings, and the response\n"
                      "returns one embedding per input. Billed per input token.")
         .required("input")
-        .property("input", ref("EmbeddingInput")
+        .property("input", ref(embedding_input_schema)
                                .description("Input text to embed: a single string or an array of strings "
                                             "(max 100 items per request)."))
-        .property("model", nullable_ref("EmbeddingModel",
+        .property("model", nullable_ref(embedding_model_schema,
                                         "Embedding model to use. Omit to use the model selected in the launcher."))
         .property("dimensions",
                   int32_integer()
@@ -133,18 +105,18 @@ Schema embedding_request_schema() {
                       .example(1024)
                       .minimum(1))
         .property("encoding_format",
-                  nullable_ref("EmbeddingEncodingFormat",
+                  nullable_ref(embedding_encoding_format_schema,
                                "Output format: `float` (JSON number array, default) or `base64` (base64 of\n"
                                "little-endian f32 bytes — smaller and faster to parse for large batches)."))
         .example({{"input", "The quick brown fox jumps over the lazy dog"}, {"model", "text-embedding-3-small"}});
-}
+});
 
-Schema embedding_vector_schema() {
+const Component<Schema> embedding_vector_schema = component<"EmbeddingVector">([] {
     return one_of({array(float_number()), string()})
         .description("An embedding vector: either a JSON float array or a base64 string (per `encoding_format`).");
-}
+});
 
-Schema embedding_item_schema() {
+const Component<Schema> embedding_item_schema = component<"EmbeddingItem">([] {
     return object()
         .description("A single embedding object.")
         .required({"object", "index", "embedding"})
@@ -153,32 +125,32 @@ Schema embedding_item_schema() {
                                .description("0-based index of this embedding, matching the position of its "
                                             "input in the request."))
         .property("embedding",
-                  ref("EmbeddingVector")
+                  ref(embedding_vector_schema)
                       .description("The embedding vector — a float array by default, or a base64 string when "
                                    "the request\n"
                                    "set `encoding_format: \"base64\"` (base64 of little-endian f32 bytes)."));
-}
+});
 
-Schema embedding_usage_schema() {
+const Component<Schema> embedding_usage_schema = component<"EmbeddingUsage">([] {
     return object()
         .description("Token usage for an embeddings request.")
         .required({"prompt_tokens", "total_tokens"})
         .property("prompt_tokens", int32_integer())
         .property("total_tokens", int32_integer());
-}
+});
 
-Schema embedding_data_schema() {
-    return embedding_data_body().example({
+const Component<Schema> embedding_data_schema = component<"EmbeddingData">([] {
+    return embedding_data.schema().example({
         {"object", "list"},
         {"data", Example::array({{{"object", "embedding"}, {"index", 0}, {"embedding", {0.0123, -0.0456, 0.0789}}}})},
         {"model", "text-embedding-3-small"},
         {"usage", {{"prompt_tokens", 9}, {"total_tokens", 9}}},
     });
-}
+});
 
-Response embedding_data_response() {
-    return json_response("Embedding success response (OpenAI-compatible list).", embedding_data_body());
-}
+const Component<Response> embedding_data_response = component<"EmbeddingData">([] {
+    return embedding_data.response();
+});
 
 Operation embeddings() {
     return Operation{
@@ -204,13 +176,8 @@ Operation embeddings() {
             "**Profiles** — prefix the URL with a profile name to use that profile's embedding model:\n"
             "`POST /<profile-name>/v1/embeddings`.",
         .operation_id = "embeddings",
-        .request_body = json_request_body(ref("EmbeddingRequest"),
-                                          {{"1_single", {.value = embedding_request_single_example()}},
-                                           {"2_batch", {.value = embedding_request_batch_example()}},
-                                           {"3_model", {.value = embedding_request_model_example()}},
-                                           {"4_dimensions", {.value = embedding_request_dimensions_example()}},
-                                           {"5_base64", {.value = embedding_request_base64_example()}}}),
-        .responses = native_responses(embedding_data_response(), {"400"}),
+        .request_body = json_request_body(ref(embedding_request_schema), embedding_request_examples()),
+        .responses = native_responses(embedding_data_response.build(), {"400"}),
     };
 }
 

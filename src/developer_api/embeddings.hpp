@@ -1,20 +1,20 @@
 #pragma once
 
-#include "openapi/document.hpp"
+#include "openapi/component.hpp"
 
 // Vector embeddings of texts, in the OpenAI format.
 namespace developer_api::embeddings {
 
-openapi::Schema embedding_input_schema();
-openapi::Schema embedding_encoding_format_schema();
-openapi::Schema embedding_model_schema();
-openapi::Schema embedding_request_schema();
-openapi::Schema embedding_vector_schema();
-openapi::Schema embedding_item_schema();
-openapi::Schema embedding_usage_schema();
-openapi::Schema embedding_data_schema();
+extern const openapi::Component<openapi::Schema> embedding_input_schema;
+extern const openapi::Component<openapi::Schema> embedding_encoding_format_schema;
+extern const openapi::Component<openapi::Schema> embedding_model_schema;
+extern const openapi::Component<openapi::Schema> embedding_request_schema;
+extern const openapi::Component<openapi::Schema> embedding_vector_schema;
+extern const openapi::Component<openapi::Schema> embedding_item_schema;
+extern const openapi::Component<openapi::Schema> embedding_usage_schema;
+extern const openapi::Component<openapi::Schema> embedding_data_schema;
 
-openapi::Response embedding_data_response();
+extern const openapi::Component<openapi::Response> embedding_data_response;
 
 openapi::Operation embeddings();
 

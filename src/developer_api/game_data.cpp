@@ -12,12 +12,6 @@ using namespace openapi;
 namespace developer_api::game_data {
 namespace {
 
-// A response component carries the description of the schema it copies.
-constexpr const char* key_value_description = "A key-value pair from game data storage";
-constexpr const char* success_description = "Success response for game data write operations";
-constexpr const char* quota_error_description = "Error response when the storage quota has been exceeded";
-constexpr const char* batch_response_description = "Response body for a batch game data operation";
-
 Schema key_list(std::string description) { return array(string()).nullable().description(std::move(description)); }
 
 Schema key_value_map(std::string description) {
@@ -27,6 +21,34 @@ Schema key_value_map(std::string description) {
         .additional_properties(string())
         .property_names(string());
 }
+
+// The bodies that both a schema and a response component write.
+constexpr DescribedBody key_value{"A key-value pair from game data storage", [] {
+    return object()
+        .required({"key", "value"})
+        .property("key", string().description("The key in the data store"))
+        .property("value", string().description("The value stored at this key"));
+}};
+
+constexpr DescribedBody success{"Success response for game data write operations", [] {
+    return object().required("success").property("success", boolean().description("Whether the operation succeeded"));
+}};
+
+constexpr DescribedBody quota_error{"Error response when the storage quota has been exceeded", [] {
+    return object()
+        .required({"error", "current_bytes", "limit_bytes"})
+        .property("error", string().description("Short error code"))
+        .property("current_bytes", int64_integer().description("Current bytes used in this store"))
+        .property("limit_bytes", int64_integer().description("Maximum bytes allowed for this store"))
+        .property("message", string().nullable().description("Optional human-readable message"));
+}};
+
+constexpr DescribedBody batch_response{"Response body for a batch game data operation", [] {
+    return object()
+        .property("data", key_value_map("Retrieved key-value pairs from `get` operations"))
+        .property("deleted", key_list("Keys successfully deleted"))
+        .property("not_found", key_list("Keys that were not found during `get` or `delete` operations"));
+}};
 
 Parameter game_id_parameter() { return path_parameter("game_id", "The game UUID", string()); }
 
@@ -40,83 +62,60 @@ Parameter key_to_delete_parameter() {
 }
 
 // Reading a key, in either scope: a missing key is a request error.
-Responses read_responses() { return native_responses(game_data_key_value_response(), {"404"}); }
+Responses read_responses() { return native_responses(game_data_key_value_response.build(), {"404"}); }
 
 // Storing values: a write that would pass the store's quota answers 409 with
 // the quota body.
 Responses store_responses(Response success, std::initializer_list<const char*> request_errors = {}) {
     Responses responses = native_responses(std::move(success), request_errors);
-    responses.emplace("409", game_data_quota_error_response());
+    responses.emplace("409", game_data_quota_error_response.build());
     return responses;
 }
 
 } // namespace
 
-Schema game_data_key_value_schema() {
-    return object()
-        .description(key_value_description)
-        .required({"key", "value"})
-        .property("key", string().description("The key in the data store"))
-        .property("value", string().description("The value stored at this key"));
-}
+const Component<Schema> game_data_key_value_schema = component<"GameDataKeyValue">([] { return key_value.schema(); });
 
-Schema game_data_set_request_schema() {
+const Component<Schema> game_data_set_request_schema = component<"GameDataSetRequest">([] {
     return object()
         .description("Request body for setting a game data value")
         .required({"key", "value"})
         .property("key", string().description("The key to store"))
         .property("value", string().description("The value to store"));
-}
+});
 
-Schema game_data_success_schema() {
-    return object()
-        .description(success_description)
-        .required("success")
-        .property("success", boolean().description("Whether the operation succeeded"));
-}
+const Component<Schema> game_data_success_schema = component<"GameDataSuccess">([] { return success.schema(); });
 
-Schema game_data_quota_error_schema() {
-    return object()
-        .description(quota_error_description)
-        .required({"error", "current_bytes", "limit_bytes"})
-        .property("error", string().description("Short error code"))
-        .property("current_bytes", int64_integer().description("Current bytes used in this store"))
-        .property("limit_bytes", int64_integer().description("Maximum bytes allowed for this store"))
-        .property("message", string().nullable().description("Optional human-readable message"));
-}
+const Component<Schema> game_data_quota_error_schema = component<"GameDataQuotaError">([] {
+    return quota_error.schema();
+});
 
 // Every part of a batch is optional.
-Schema game_data_batch_request_schema() {
+const Component<Schema> game_data_batch_request_schema = component<"GameDataBatchRequest">([] {
     return object()
         .description("Request body for a batch game data operation")
         .property("get", key_list("Keys to retrieve"))
         .property("set", key_value_map("Key-value pairs to set"))
         .property("delete", key_list("Keys to delete"));
-}
+});
 
-Schema game_data_batch_response_schema() {
-    return object()
-        .description(batch_response_description)
-        .property("data", key_value_map("Retrieved key-value pairs from `get` operations"))
-        .property("deleted", key_list("Keys successfully deleted"))
-        .property("not_found", key_list("Keys that were not found during `get` or `delete` operations"));
-}
+const Component<Schema> game_data_batch_response_schema = component<"GameDataBatchResponse">([] {
+    return batch_response.schema();
+});
 
-Response game_data_key_value_response() {
-    return json_response(key_value_description, game_data_key_value_schema());
-}
+const Component<Response> game_data_key_value_response = component<"GameDataKeyValue">([] {
+    return key_value.response();
+});
 
-Response game_data_success_response() {
-    return json_response(success_description, game_data_success_schema());
-}
+const Component<Response> game_data_success_response = component<"GameDataSuccess">([] { return success.response(); });
 
-Response game_data_quota_error_response() {
-    return json_response(quota_error_description, game_data_quota_error_schema());
-}
+const Component<Response> game_data_quota_error_response = component<"GameDataQuotaError">([] {
+    return quota_error.response();
+});
 
-Response game_data_batch_response() {
-    return json_response(batch_response_description, game_data_batch_response_schema());
-}
+const Component<Response> game_data_batch_response = component<"GameDataBatchResponse">([] {
+    return batch_response.response();
+});
 
 Operation get_user() {
     return Operation{
@@ -136,8 +135,8 @@ Operation set_user() {
                        "If the key already exists, its value is replaced. Subject to a 4 MB quota per store.",
         .operation_id = "set_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
-        .request_body = json_request_body(ref("GameDataSetRequest")),
-        .responses = store_responses(game_data_success_response()),
+        .request_body = json_request_body(ref(game_data_set_request_schema)),
+        .responses = store_responses(game_data_success_response.build()),
     };
 }
 
@@ -148,7 +147,7 @@ Operation delete_user() {
                        "(when omitted) from the authenticated user's game data store.",
         .operation_id = "delete_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter(), key_to_delete_parameter()},
-        .responses = native_responses(game_data_success_response(), {"404"}),
+        .responses = native_responses(game_data_success_response.build(), {"404"}),
     };
 }
 
@@ -159,8 +158,8 @@ Operation batch_user() {
                        "game data store. If any set would exceed the quota, the entire write portion is rejected.",
         .operation_id = "batch_user_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
-        .request_body = json_request_body(ref("GameDataBatchRequest")),
-        .responses = store_responses(game_data_batch_response()),
+        .request_body = json_request_body(ref(game_data_batch_request_schema)),
+        .responses = store_responses(game_data_batch_response.build()),
     };
 }
 
@@ -183,8 +182,8 @@ Operation set_global() {
                        "Only the game creator is allowed to write global data. Subject to a 4 MB quota per store.",
         .operation_id = "set_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
-        .request_body = json_request_body(ref("GameDataSetRequest")),
-        .responses = store_responses(game_data_success_response(), {"403"}),
+        .request_body = json_request_body(ref(game_data_set_request_schema)),
+        .responses = store_responses(game_data_success_response.build(), {"403"}),
     };
 }
 
@@ -196,7 +195,7 @@ Operation delete_global() {
                        "Only the game creator is allowed to delete global data.",
         .operation_id = "delete_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter(), key_to_delete_parameter()},
-        .responses = native_responses(game_data_success_response(), {"403", "404"}),
+        .responses = native_responses(game_data_success_response.build(), {"403", "404"}),
     };
 }
 
@@ -208,8 +207,8 @@ Operation batch_global() {
                        "If any set would exceed the quota, the entire write portion is rejected.",
         .operation_id = "batch_global_game_data",
         .parameters = std::vector<Parameter>{game_id_parameter()},
-        .request_body = json_request_body(ref("GameDataBatchRequest")),
-        .responses = store_responses(game_data_batch_response(), {"403"}),
+        .request_body = json_request_body(ref(game_data_batch_request_schema)),
+        .responses = store_responses(game_data_batch_response.build(), {"403"}),
     };
 }
 

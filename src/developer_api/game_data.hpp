@@ -1,21 +1,21 @@
 #pragma once
 
-#include "openapi/document.hpp"
+#include "openapi/component.hpp"
 
 // The per-game key-value store, in a user scope and a global scope.
 namespace developer_api::game_data {
 
-openapi::Schema game_data_key_value_schema();
-openapi::Schema game_data_set_request_schema();
-openapi::Schema game_data_success_schema();
-openapi::Schema game_data_quota_error_schema();
-openapi::Schema game_data_batch_request_schema();
-openapi::Schema game_data_batch_response_schema();
+extern const openapi::Component<openapi::Schema> game_data_key_value_schema;
+extern const openapi::Component<openapi::Schema> game_data_set_request_schema;
+extern const openapi::Component<openapi::Schema> game_data_success_schema;
+extern const openapi::Component<openapi::Schema> game_data_quota_error_schema;
+extern const openapi::Component<openapi::Schema> game_data_batch_request_schema;
+extern const openapi::Component<openapi::Schema> game_data_batch_response_schema;
 
-openapi::Response game_data_key_value_response();
-openapi::Response game_data_success_response();
-openapi::Response game_data_quota_error_response();
-openapi::Response game_data_batch_response();
+extern const openapi::Component<openapi::Response> game_data_key_value_response;
+extern const openapi::Component<openapi::Response> game_data_success_response;
+extern const openapi::Component<openapi::Response> game_data_quota_error_response;
+extern const openapi::Component<openapi::Response> game_data_batch_response;
 
 openapi::Operation get_user();
 openapi::Operation set_user();

@@ -7,9 +7,9 @@ using namespace openapi;
 
 namespace developer_api::health {
 
-Response health_response() {
+const Component<Response> health_response = component<"Health">([] {
     return json_response("", object().required("client_version").property("client_version", string()));
-}
+});
 
 Operation health() {
     return Operation{
@@ -17,7 +17,7 @@ Operation health() {
         .description = "If the server is healthy, it will return the client version. When healthy you\n"
                        "can expect the server to be able to handle requests.",
         .operation_id = "health",
-        .responses = native_responses(health_response()),
+        .responses = native_responses(health_response.build()),
     };
 }
 

@@ -1,10 +1,8 @@
 #include "developer_api/images.hpp"
 
-#include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
+#include "developer_api/example_images.hpp"
 #include "developer_api/shared_responses.hpp"
 #include "openapi/builders.hpp"
 
@@ -13,103 +11,28 @@ using namespace openapi;
 namespace developer_api::images {
 namespace {
 
-// The wire form of the request and response bodies, as the examples show
-// them: an absent optional field is left out, not written as null.
-struct ImageGenerateRequest {
-    std::string prompt{};
-    std::optional<std::int32_t> width{};
-    std::optional<std::int32_t> height{};
-};
-
-struct ImageGenerateData {
-    std::string image{};
-};
-
-struct ImageEditRequest {
-    std::string prompt{};
-    std::optional<std::string> image{};
-    std::optional<std::vector<std::string>> images{};
-    std::optional<std::int32_t> width{};
-    std::optional<std::int32_t> height{};
-    std::optional<std::string> aspect_ratio{};
-};
-
-struct ImageEditData {
-    std::string image{};
-    std::string mimetype{};
-};
-
-void to_json(Example& out, const ImageGenerateRequest& request) {
-    out = Example{{"prompt", request.prompt}};
-    put_present(out, "width", request.width);
-    put_present(out, "height", request.height);
-}
-
-void to_json(Example& out, const ImageGenerateData& data) { out = Example{{"image", data.image}}; }
-
-void to_json(Example& out, const ImageEditRequest& request) {
-    out = Example{{"prompt", request.prompt}};
-    put_present(out, "image", request.image);
-    put_present(out, "images", request.images);
-    put_present(out, "width", request.width);
-    put_present(out, "height", request.height);
-    put_present(out, "aspect_ratio", request.aspect_ratio);
-}
-
-void to_json(Example& out, const ImageEditData& data) {
-    out = Example{{"image", data.image}, {"mimetype", data.mimetype}};
-}
-
-// A one-pixel PNG image, base64 encoded.
-constexpr const char* one_pixel_png =
-    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==";
-
 std::string one_pixel_png_data_url() { return std::string("data:image/png;base64,") + one_pixel_png; }
 
-ImageGenerateRequest image_generate_request_example() {
-    return {
-        .prompt = "A serene Japanese garden with cherry blossoms, koi pond, and wooden bridge at sunset",
-        .width = 512,
-        .height = 512,
-    };
-}
+// The success bodies. The response components and the operations' 200 entries
+// carry no example; the schema components do.
+constexpr DescribedBody image_generate_data{"Image generation success response", [] {
+    return object().required("image").property(
+        "image", string().description("Base64 encoded PNG image (without data URI prefix). Decode with base64 and "
+                                      "save as .png file."));
+}};
 
-ImageGenerateData image_generate_data_example() { return {.image = one_pixel_png}; }
-
-ImageEditRequest image_edit_request_example() {
-    return {
-        .prompt = "Combine these two characters into a single scene",
-        .images = std::vector<std::string>{one_pixel_png_data_url(), one_pixel_png_data_url()},
-        .width = 1024,
-        .height = 1024,
-    };
-}
-
-ImageEditData image_edit_data_example() { return {.image = one_pixel_png, .mimetype = "image/png"}; }
-
-// The success bodies without their examples: the response components and the
-// operations' 200 entries carry none.
-Schema image_generate_data_object() {
+constexpr DescribedBody image_edit_data{"Image edit success response", [] {
     return object()
-        .description("Image generation success response")
-        .required("image")
-        .property("image", string().description("Base64 encoded PNG image (without data URI prefix). Decode with "
-                                                "base64 and save as .png file."));
-}
-
-Schema image_edit_data_object() {
-    return object()
-        .description("Image edit success response")
         .required({"image", "mimetype"})
         .property("image", string().description("Base64 encoded edited image (without data URI prefix). Decode "
                                                 "with base64 and save with the appropriate extension."))
         .property("mimetype",
                   string().description("Mimetype of the edited image (e.g., \"image/png\", \"image/jpeg\")"));
-}
+}};
 
 } // namespace
 
-Schema image_generate_request_schema() {
+const Component<Schema> image_generate_request_schema = component<"ImageGenerateRequest">([] {
     return object()
         .description("Image generation request\n"
                      "\n"
@@ -131,12 +54,18 @@ Schema image_generate_request_schema() {
                                 .description("Image height (128-1024, default 512)")
                                 .maximum(1024)
                                 .minimum(128))
-        .example(image_generate_request_example());
-}
+        .example({
+            {"prompt", "A serene Japanese garden with cherry blossoms, koi pond, and wooden bridge at sunset"},
+            {"width", 512},
+            {"height", 512},
+        });
+});
 
-Schema image_generate_data_schema() { return image_generate_data_object().example(image_generate_data_example()); }
+const Component<Schema> image_generate_data_schema = component<"ImageGenerateData">([] {
+    return image_generate_data.schema().example({{"image", one_pixel_png}});
+});
 
-Schema image_edit_request_schema() {
+const Component<Schema> image_edit_request_schema = component<"ImageEditRequest">([] {
     return object()
         .description("Image edit request.\n"
                      "\n"
@@ -186,18 +115,25 @@ Schema image_edit_request_schema() {
                                    "(Nano Banana, Flux Kontext) snap to the nearest supported ratio; custom-size "
                                    "models (Seedream V4) derive dimensions from it.")
                       .example("16:9"))
-        .example(image_edit_request_example());
-}
+        .example({
+            {"prompt", "Combine these two characters into a single scene"},
+            {"images", {one_pixel_png_data_url(), one_pixel_png_data_url()}},
+            {"width", 1024},
+            {"height", 1024},
+        });
+});
 
-Schema image_edit_data_schema() { return image_edit_data_object().example(image_edit_data_example()); }
+const Component<Schema> image_edit_data_schema = component<"ImageEditData">([] {
+    return image_edit_data.schema().example({{"image", one_pixel_png}, {"mimetype", "image/png"}});
+});
 
-Response image_generate_data_response() {
-    return json_response("Image generation success response", image_generate_data_object());
-}
+const Component<Response> image_generate_data_response = component<"ImageGenerateData">([] {
+    return image_generate_data.response();
+});
 
-Response image_edit_data_response() {
-    return json_response("Image edit success response", image_edit_data_object());
-}
+const Component<Response> image_edit_data_response = component<"ImageEditData">([] {
+    return image_edit_data.response();
+});
 
 Operation generate() {
     return Operation{
@@ -205,8 +141,8 @@ Operation generate() {
         .description = "Generate an image using AI from a text prompt. The image is returned as a base64-encoded "
                        "PNG.\nCosts 3 joules per generation.",
         .operation_id = "image_generate",
-        .request_body = json_request_body(ref("ImageGenerateRequest")),
-        .responses = native_responses(image_generate_data_response(), {"403"}),
+        .request_body = json_request_body(ref(image_generate_request_schema)),
+        .responses = native_responses(image_generate_data_response.build(), {"403"}),
     };
 }
 
@@ -217,8 +153,8 @@ Operation edit() {
                        "When multiple images are provided, they can be combined or used together as context.\n"
                        "Costs 10 joules per edit.",
         .operation_id = "image_edit",
-        .request_body = json_request_body(ref("ImageEditRequest")),
-        .responses = native_responses(image_edit_data_response(), {"400", "422"}),
+        .request_body = json_request_body(ref(image_edit_request_schema)),
+        .responses = native_responses(image_edit_data_response.build(), {"400", "422"}),
     };
 }
 

@@ -8,22 +8,32 @@ using namespace openapi;
 
 namespace developer_api {
 
-Schema request_error_schema() {
+const Component<Schema> request_error_schema = component<"RequestError">([] {
     return object().required("message").property("message", string().description("Error message"));
+});
+
+const Component<Response> request_error_response = component<"RequestError">([] {
+    return json_response("", request_error_schema.build());
+});
+
+const Component<Response> empty_response = component<"EmptyResponse">([] { return Response{}; });
+
+Schema DescribedBody::schema() const { return undescribed().description(description); }
+
+Response DescribedBody::response() const { return json_response(description, schema()); }
+
+Response DescribedBody::response(Example example) const {
+    return json_response(description, schema(), std::move(example));
 }
-
-Response request_error_response() { return json_response("", request_error_schema()); }
-
-Response empty_response() { return Response{}; }
 
 Responses native_responses(Response success, std::initializer_list<const char*> request_errors) {
     Responses responses;
     responses.emplace("200", std::move(success));
     responses.emplace("401", response("The user must be authenticated in the Mervane App."));
-    responses.emplace("402", json_response("Insufficient credits to complete the request.", ref("RequestError")));
+    responses.emplace("402", json_response("Insufficient credits to complete the request.", ref(request_error_schema)));
     responses.emplace("429", response("Too many requests have been made to the server."));
     responses.emplace("500", response("Internal server error"));
-    for (const char* status : request_errors) responses.insert_or_assign(status, request_error_response());
+    for (const char* status : request_errors) responses.insert_or_assign(status, request_error_response.build());
     return responses;
 }
 

@@ -1,31 +1,13 @@
 #include "developer_api/speech_to_text.hpp"
 
-#include <string>
-#include <vector>
-
 #include "developer_api/shared_responses.hpp"
 #include "openapi/builders.hpp"
 
 using namespace openapi;
 
 namespace developer_api::stt {
-namespace {
 
-// The body of a start call, as a game sends it.
-struct StartSpeechToTextRequest {
-    double timeout;
-    std::vector<std::string> keyterms;
-};
-
-void to_json(Example& out, const StartSpeechToTextRequest& request) {
-    out = Example{{"timeout", request.timeout}, {"keyterms", request.keyterms}};
-}
-
-StartSpeechToTextRequest start_example() { return {.timeout = 30.0, .keyterms = {"Lydia", "Dragon Bridge"}}; }
-
-} // namespace
-
-Schema start_speech_to_text_request_schema() {
+const Component<Schema> start_speech_to_text_request_schema = component<"StartSpeechToTextRequest">([] {
     return object()
         .required("timeout")
         .property("keyterms",
@@ -46,40 +28,40 @@ Schema start_speech_to_text_request_schema() {
                                               "the stop endpoint.")
                                  .maximum(60.0)
                                  .minimum(3.0))
-        .examples({start_example()});
-}
+        .examples({Example{{"timeout", 30.0}, {"keyterms", {"Lydia", "Dragon Bridge"}}}});
+});
 
-Schema language_info_schema() {
+const Component<Schema> language_info_schema = component<"LanguageInfo">([] {
     return object()
         .required({"name", "code"})
         .property("code", string().description("The language code (e.g. \"en-US\")"))
         .property("name", string().description("The language name (e.g. \"English (US)\")"));
-}
+});
 
-Schema set_language_request_schema() {
+const Component<Schema> set_language_request_schema = component<"SetLanguageRequest">([] {
     return object().required("code").property(
         "code", string().description("Language code to set as the user's language").example("en-US"));
-}
+});
 
-Response stop_speech_to_text_data_response() {
+const Component<Response> stop_speech_to_text_data_response = component<"StopSpeechToTextData">([] {
     return json_response("",
                          object().required("text").property(
                              "text", string().description("Recognized text, punctuated. Empty when nothing was said.")),
                          Example{{"text", "Hi, can you hear me?"}});
-}
+});
 
-Response languages_response() {
+const Component<Response> languages_response = component<"Languages">([] {
     return json_response("", object().required("languages").property(
-                                 "languages", array(ref("LanguageInfo"))
+                                 "languages", array(ref(language_info_schema))
                                                   .description("List of available languages for speech to text")));
-}
+});
 
-Response language_response() {
+const Component<Response> language_response = component<"Language">([] {
     return json_response("", object()
                                  .required({"code", "name"})
                                  .property("code", string().description("The current language code"))
                                  .property("name", string().description("The current language name")));
-}
+});
 
 Operation start() {
     return Operation{
@@ -98,8 +80,8 @@ Operation start() {
                        "\n"
                        "Pass `keyterms` to favour names the recognition would otherwise miss.",
         .operation_id = "start_speech_to_text",
-        .request_body = json_request_body(ref("StartSpeechToTextRequest")),
-        .responses = native_responses(empty_response(), {"409", "503"}),
+        .request_body = json_request_body(ref(start_speech_to_text_request_schema)),
+        .responses = native_responses(empty_response.build(), {"409", "503"}),
     };
 }
 
@@ -116,7 +98,7 @@ Operation stop() {
                        "transcribed, the answer has a `message` instead of a `text`, and nothing\n"
                        "is charged.",
         .operation_id = "stop_speech_to_text",
-        .responses = native_responses(stop_speech_to_text_data_response(), {"404", "503"}),
+        .responses = native_responses(stop_speech_to_text_data_response.build(), {"404", "503"}),
     };
 }
 
@@ -125,7 +107,7 @@ Operation list_languages() {
         .summary = "List available languages for speech to text",
         .description = "Returns a list of languages that can be used for speech to text recognition.",
         .operation_id = "list_languages",
-        .responses = native_responses(languages_response()),
+        .responses = native_responses(languages_response.build()),
     };
 }
 
@@ -134,7 +116,7 @@ Operation get_language() {
         .summary = "Get current speech to text language",
         .description = "Returns the language currently set for speech to text recognition.",
         .operation_id = "get_language",
-        .responses = native_responses(language_response()),
+        .responses = native_responses(language_response.build()),
     };
 }
 
@@ -144,8 +126,8 @@ Operation set_language() {
         .description = "Sets the language for speech to text recognition. Use the list_languages\n"
                        "endpoint to get a list of available language codes.",
         .operation_id = "set_language",
-        .request_body = json_request_body(ref("SetLanguageRequest")),
-        .responses = native_responses(empty_response(), {"400"}),
+        .request_body = json_request_body(ref(set_language_request_schema)),
+        .responses = native_responses(empty_response.build(), {"400"}),
     };
 }
 

@@ -1,9 +1,5 @@
 #include "developer_api/sprites.hpp"
 
-#include <cstdint>
-#include <optional>
-#include <string>
-
 #include "developer_api/shared_responses.hpp"
 #include "openapi/builders.hpp"
 
@@ -12,146 +8,66 @@ using namespace openapi;
 namespace developer_api::sprites {
 namespace {
 
-// Wire forms of the sprite requests and job records, used for the examples.
-// An absent optional field is left out of the JSON.
-
-struct SpriteGenerateRequest {
-    std::string prompt{};
-    std::optional<std::int32_t> width{};
-    std::optional<std::int32_t> height{};
-    std::optional<std::string> name{};
-    std::optional<std::string> description{};
-    std::optional<std::string> project_id{};
-};
-
-void to_json(Example& out, const SpriteGenerateRequest& request) {
-    out = Example::object();
-    out["prompt"] = request.prompt;
-    put_present(out, "width", request.width);
-    put_present(out, "height", request.height);
-    put_present(out, "name", request.name);
-    put_present(out, "description", request.description);
-    put_present(out, "project_id", request.project_id);
-}
-
-struct SpriteAnimateRequest {
-    std::string asset_id{};
-    std::optional<std::string> motion_prompt{};
-    std::optional<std::int32_t> frames{};
-    std::optional<float> duration{};
-    std::optional<bool> loop{};
-    std::optional<std::string> model{};
-    std::optional<std::string> project_id{};
-};
-
-void to_json(Example& out, const SpriteAnimateRequest& request) {
-    out = Example::object();
-    out["asset_id"] = request.asset_id;
-    put_present(out, "motion_prompt", request.motion_prompt);
-    put_present(out, "frames", request.frames);
-    put_present(out, "duration", request.duration);
-    put_present(out, "loop", request.loop);
-    put_present(out, "model", request.model);
-    put_present(out, "project_id", request.project_id);
-}
-
-struct SpriteGenerateJobCreated {
-    std::string job_id{};
-};
-
-void to_json(Example& out, const SpriteGenerateJobCreated& created) { out = Example{{"job_id", created.job_id}}; }
-
-struct SpriteAnimateJobAccepted {
-    std::string job_id{};
-    std::string status{};
-};
-
-void to_json(Example& out, const SpriteAnimateJobAccepted& accepted) {
-    out = Example{{"job_id", accepted.job_id}, {"status", accepted.status}};
-}
-
-// The asset links of a completed job.
-struct SpriteJobResult {
-    std::string spritesheet_url{};
-    std::string gif_url{};
-};
-
-void to_json(Example& out, const SpriteJobResult& result) {
-    out = Example{{"spritesheet_url", result.spritesheet_url}, {"gif_url", result.gif_url}};
-}
-
-struct SpriteJobData {
-    std::string id{};
-    std::string status{};
-    std::string created_at{};
-    std::optional<std::string> started_at{};
-    std::optional<std::string> finished_at{};
-    std::optional<Example> progress{};
-    std::optional<SpriteJobResult> result{};
-    std::optional<Example> error{};
-};
-
-void to_json(Example& out, const SpriteJobData& job) {
-    out = Example::object();
-    out["id"] = job.id;
-    out["status"] = job.status;
-    out["created_at"] = job.created_at;
-    put_present(out, "started_at", job.started_at);
-    put_present(out, "finished_at", job.finished_at);
-    put_present(out, "progress", job.progress);
-    put_present(out, "result", job.result);
-    put_present(out, "error", job.error);
-}
-
 constexpr const char* example_id = "a1b2c3d4-e5f6-7890-abcd-ef1234567890";
 
-SpriteGenerateRequest generate_request_example() {
+Example job_created_example() { return {{"job_id", example_id}}; }
+
+Example job_accepted_example() { return {{"job_id", example_id}, {"status", "pending"}}; }
+
+Example completed_job_example() {
     return {
-        .prompt = "A pixel art warrior character facing right, game sprite style",
-        .width = 256,
-        .height = 256,
+        {"id", example_id},
+        {"status", "completed"},
+        {"created_at", "2026-02-18T12:00:00Z"},
+        {"result",
+         {
+             {"spritesheet_url", "https://storage.example.com/sprites/a1b2c3d4-e5f6-7890-abcd-ef1234567890/"
+                                 "spritesheet.png?token=example-access-token"},
+             {"gif_url", "https://storage.example.com/sprites/a1b2c3d4-e5f6-7890-abcd-ef1234567890/animation.gif"
+                         "?token=example-access-token"},
+         }},
     };
 }
-
-SpriteAnimateRequest animate_request_example() {
-    return {
-        .asset_id = example_id,
-        .motion_prompt = "walking cycle animation",
-        .frames = 8,
-        .loop = true,
-    };
-}
-
-SpriteGenerateJobCreated job_created_example() { return {.job_id = example_id}; }
-
-SpriteAnimateJobAccepted job_accepted_example() { return {.job_id = example_id, .status = "pending"}; }
-
-SpriteJobData completed_job_example() {
-    return {
-        .id = example_id,
-        .status = "completed",
-        .created_at = "2026-02-18T12:00:00Z",
-        .result = SpriteJobResult{
-            .spritesheet_url = "https://storage.example.com/sprites/a1b2c3d4-e5f6-7890-abcd-ef1234567890/spritesheet.png"
-                               "?token=example-access-token",
-            .gif_url = "https://storage.example.com/sprites/a1b2c3d4-e5f6-7890-abcd-ef1234567890/animation.gif"
-                       "?token=example-access-token",
-        },
-    };
-}
-
-// A response component carries the description of the schema it copies.
-constexpr const char* job_created_description = "Sprite generation job created response";
-constexpr const char* job_accepted_description = "Sprite animation job accepted response (202)";
-constexpr const char* job_data_description = "Sprite job status and result";
 
 constexpr const char* job_id_description = "Job ID — poll GET /v1/sprite/job/{job_id} until status is \"completed\"";
 constexpr const char* job_status_description =
     "Current job status: \"pending\", \"processing\", \"completed\", or \"failed\"";
 
+// The bodies that both a schema and a response component write.
+constexpr DescribedBody job_created{"Sprite generation job created response", [] {
+    return object()
+        .required("job_id")
+        .property("job_id", string().description(job_id_description));
+}};
+
+constexpr DescribedBody job_accepted{"Sprite animation job accepted response (202)", [] {
+    return object()
+        .required({"job_id", "status"})
+        .property("job_id", string().description(job_id_description))
+        .property("status", string().description(job_status_description));
+}};
+
+// `progress`, `result` and `error` take whatever the job reports.
+constexpr DescribedBody job_data{"Sprite job status and result", [] {
+    return object()
+        .required({"id", "status", "created_at"})
+        .property("id", string().description("Unique job ID"))
+        .property("status", string().description(job_status_description))
+        .property("created_at", string().description("ISO 8601 timestamp of when the job was created"))
+        .property("started_at",
+                  string().nullable().description("ISO 8601 timestamp of when the job started (if started)"))
+        .property("finished_at",
+                  string().nullable().description("ISO 8601 timestamp of when the job finished (if finished)"))
+        .property("progress", any_value().description("Job progress info (may be present while processing)"))
+        .property("result", any_value().description(
+                                "Job result (only present when status is \"completed\"). Contains output asset URLs "
+                                "such as\n`spritesheet_url` (PNG spritesheet) and `gif_url` (animated GIF)."))
+        .property("error", any_value().description("Error details (only present when status is \"failed\")"));
+}};
+
 } // namespace
 
-Schema sprite_generate_request_schema() {
+const Component<Schema> sprite_generate_request_schema = component<"SpriteGenerateRequest">([] {
     return object()
         .description("Sprite generation request\n"
                      "\n"
@@ -175,17 +91,14 @@ Schema sprite_generate_request_schema() {
         .property("name", string().nullable().description("Asset name (defaults to a generated name)"))
         .property("description", string().nullable().description("Asset description"))
         .property("project_id", string().nullable().description("Project UUID to associate this sprite with"))
-        .example(generate_request_example());
-}
+        .example({
+            {"prompt", "A pixel art warrior character facing right, game sprite style"},
+            {"width", 256},
+            {"height", 256},
+        });
+});
 
-Schema sprite_generate_job_created_schema() {
-    return object()
-        .description(job_created_description)
-        .required("job_id")
-        .property("job_id", string().description(job_id_description));
-}
-
-Schema sprite_animate_request_schema() {
+const Component<Schema> sprite_animate_request_schema = component<"SpriteAnimateRequest">([] {
     return object()
         .description("Sprite animation request\n"
                      "\n"
@@ -208,47 +121,35 @@ Schema sprite_animate_request_schema() {
         // Its two variants are named in words only: the schema has no enum.
         .property("model", string().nullable().description("Animation model variant: \"standard\" or \"new\""))
         .property("project_id", string().nullable().description("Project UUID to associate this animation with"))
-        .example(animate_request_example());
-}
+        .example({
+            {"asset_id", example_id},
+            {"motion_prompt", "walking cycle animation"},
+            {"frames", 8},
+            {"loop", true},
+        });
+});
 
-Schema sprite_animate_job_accepted_schema() {
-    return object()
-        .description(job_accepted_description)
-        .required({"job_id", "status"})
-        .property("job_id", string().description(job_id_description))
-        .property("status", string().description(job_status_description));
-}
+const Component<Schema> sprite_generate_job_created_schema = component<"SpriteGenerateJobCreated">([] {
+    return job_created.schema();
+});
 
-// `progress`, `result` and `error` take whatever the job reports.
-Schema sprite_job_data_schema() {
-    return object()
-        .description(job_data_description)
-        .required({"id", "status", "created_at"})
-        .property("id", string().description("Unique job ID"))
-        .property("status", string().description(job_status_description))
-        .property("created_at", string().description("ISO 8601 timestamp of when the job was created"))
-        .property("started_at",
-                  string().nullable().description("ISO 8601 timestamp of when the job started (if started)"))
-        .property("finished_at",
-                  string().nullable().description("ISO 8601 timestamp of when the job finished (if finished)"))
-        .property("progress", any_value().description("Job progress info (may be present while processing)"))
-        .property("result", any_value().description(
-                                "Job result (only present when status is \"completed\"). Contains output asset URLs "
-                                "such as\n`spritesheet_url` (PNG spritesheet) and `gif_url` (animated GIF)."))
-        .property("error", any_value().description("Error details (only present when status is \"failed\")"));
-}
+const Component<Schema> sprite_animate_job_accepted_schema = component<"SpriteAnimateJobAccepted">([] {
+    return job_accepted.schema();
+});
 
-Response sprite_generate_job_created_response() {
-    return json_response(job_created_description, sprite_generate_job_created_schema(), job_created_example());
-}
+const Component<Schema> sprite_job_data_schema = component<"SpriteJobData">([] { return job_data.schema(); });
 
-Response sprite_animate_job_accepted_response() {
-    return json_response(job_accepted_description, sprite_animate_job_accepted_schema(), job_accepted_example());
-}
+const Component<Response> sprite_generate_job_created_response = component<"SpriteGenerateJobCreated">([] {
+    return job_created.response(job_created_example());
+});
 
-Response sprite_job_data_response() {
-    return json_response(job_data_description, sprite_job_data_schema(), completed_job_example());
-}
+const Component<Response> sprite_animate_job_accepted_response = component<"SpriteAnimateJobAccepted">([] {
+    return job_accepted.response(job_accepted_example());
+});
+
+const Component<Response> sprite_job_data_response = component<"SpriteJobData">([] {
+    return job_data.response(completed_job_example());
+});
 
 Operation generate() {
     return Operation{
@@ -259,9 +160,9 @@ Operation generate() {
                        "To animate the result into a spritesheet, pass the resulting `asset_id` to "
                        "`POST /v1/sprite/animate`.",
         .operation_id = "sprite_generate",
-        .request_body = json_request_body(ref("SpriteGenerateRequest")),
+        .request_body = json_request_body(ref(sprite_generate_request_schema)),
         .responses = job_start_responses(
-            {{"200", json_response("Job created successfully", ref("SpriteGenerateJobCreated"))}}),
+            {{"200", json_response("Job created successfully", ref(sprite_generate_job_created_schema))}}),
     };
 }
 
@@ -277,9 +178,10 @@ Operation animate() {
         .operation_id = "sprite_animate",
         .parameters = std::vector<Parameter>{header_parameter(
             "Idempotency-Key", "Unique key to prevent duplicate jobs (e.g. a UUID)", Presence::Required, string())},
-        .request_body = json_request_body(ref("SpriteAnimateRequest")),
+        .request_body = json_request_body(ref(sprite_animate_request_schema)),
         .responses = job_start_responses({
-            {"202", json_response("Job enqueued or idempotent existing job returned", ref("SpriteAnimateJobAccepted"))},
+            {"202", json_response("Job enqueued or idempotent existing job returned",
+                                  ref(sprite_animate_job_accepted_schema))},
             {"400", response("Invalid request or missing Idempotency-Key")},
             {"409", response("Conflict — different job already exists for this idempotency key")},
         }),
@@ -295,7 +197,7 @@ Operation get_job() {
         .operation_id = "sprite_get_job",
         .parameters = std::vector<Parameter>{path_parameter(
             "job_id", "The job ID returned by POST /v1/sprite/generate or POST /v1/sprite/animate", string())},
-        .responses = job_status_responses(json_response("Job status retrieved", ref("SpriteJobData"))),
+        .responses = job_status_responses(json_response("Job status retrieved", ref(sprite_job_data_schema))),
     };
 }
 

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "openapi/document.hpp"
+#include "openapi/component.hpp"
 
 // Sprite images and their animation, as asynchronous jobs.
 namespace developer_api::sprites {
 
-openapi::Schema sprite_generate_request_schema();
-openapi::Schema sprite_generate_job_created_schema();
-openapi::Schema sprite_animate_request_schema();
-openapi::Schema sprite_animate_job_accepted_schema();
-openapi::Schema sprite_job_data_schema();
+extern const openapi::Component<openapi::Schema> sprite_generate_request_schema;
+extern const openapi::Component<openapi::Schema> sprite_generate_job_created_schema;
+extern const openapi::Component<openapi::Schema> sprite_animate_request_schema;
+extern const openapi::Component<openapi::Schema> sprite_animate_job_accepted_schema;
+extern const openapi::Component<openapi::Schema> sprite_job_data_schema;
 
-openapi::Response sprite_generate_job_created_response();
-openapi::Response sprite_animate_job_accepted_response();
-openapi::Response sprite_job_data_response();
+extern const openapi::Component<openapi::Response> sprite_generate_job_created_response;
+extern const openapi::Component<openapi::Response> sprite_animate_job_accepted_response;
+extern const openapi::Component<openapi::Response> sprite_job_data_response;
 
 openapi::Operation generate();
 openapi::Operation animate();

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "openapi/document.hpp"
+#include "openapi/component.hpp"
 
 // Voices, speaking a text, stopping playback and the App's volume.
 namespace developer_api::tts {
 
-openapi::Schema voice_schema();
-openapi::Schema voice_gender_schema();
-openapi::Schema voice_language_schema();
-openapi::Schema audio_format_schema();
-openapi::Schema advanced_voice_schema();
-openapi::Schema single_text_to_speech_request_schema();
-openapi::Schema single_text_to_speech_data_schema();
-openapi::Schema set_volume_request_schema();
+extern const openapi::Component<openapi::Schema> voice_schema;
+extern const openapi::Component<openapi::Schema> voice_gender_schema;
+extern const openapi::Component<openapi::Schema> voice_language_schema;
+extern const openapi::Component<openapi::Schema> audio_format_schema;
+extern const openapi::Component<openapi::Schema> advanced_voice_schema;
+extern const openapi::Component<openapi::Schema> single_text_to_speech_request_schema;
+extern const openapi::Component<openapi::Schema> single_text_to_speech_data_schema;
+extern const openapi::Component<openapi::Schema> set_volume_request_schema;
 
-openapi::Response list_voices_response();
-openapi::Response single_text_to_speech_data_response();
-openapi::Response volume_data_response();
+extern const openapi::Component<openapi::Response> list_voices_response;
+extern const openapi::Component<openapi::Response> single_text_to_speech_data_response;
+extern const openapi::Component<openapi::Response> volume_data_response;
 
 openapi::Operation list_voices();
 openapi::Operation speaks();

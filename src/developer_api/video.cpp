@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "developer_api/example_images.hpp"
 #include "developer_api/shared_responses.hpp"
 #include "openapi/builders.hpp"
 
@@ -46,9 +47,8 @@ Schema with_generation_settings(Schema request) {
 }
 
 // The answer of both start operations; only the description tells them apart.
-Schema job_created_schema(std::string description) {
+Schema job_created() {
     return object()
-        .description(std::move(description))
         .required("job_id")
         .property("job_id", string().description("Job ID — poll GET /v1/video/job/{job_id} until status is "
                                                  "\"completed\""))
@@ -56,76 +56,12 @@ Schema job_created_schema(std::string description) {
                                      "Joules charged for this video (model, resolution and duration)"));
 }
 
-Example job_created_example() { return {{"job_id", sample_job_id}}; }
+// The bodies that both a schema and a response component write.
+constexpr DescribedBody video_generate_data{"Text-to-video job created response", job_created};
+constexpr DescribedBody video_generate_from_image_data{"Image-to-video job created response", job_created};
 
-Example job_example() {
-    return {
-        {"id", sample_job_id},
-        {"status", "completed"},
-        {"prompt", "The cat slowly blinks and flicks its tail"},
-        {"aspect_ratio", "16:9"},
-        {"video_url", "https://storage.example.com/videos/a1b2c3d4-e5f6-7890-abcd-ef1234567890.mp4?token=sample-token"},
-        {"created_at", "2026-02-18T12:00:00Z"},
-    };
-}
-
-} // namespace
-
-Schema video_generate_request_schema() {
-    return with_generation_settings(
-               object()
-                   .description("Text-to-video generation request\n\n# Examples\n- **Generate video**: "
-                                "`{\"prompt\": \"A spaceship flying through a nebula\", \"aspect_ratio\": \"16:9\", "
-                                "\"resolution\": \"720p\", \"duration\": 5}`")
-                   .required("prompt")
-                   .property("prompt", string().description(
-                                           "Text prompt describing the video to generate. Maximum 1024 tokens."))
-                   .property("aspect_ratio",
-                             string().nullable().description(
-                                 "Video aspect ratio: \"adaptive\", \"16:9\", \"9:16\", \"1:1\", \"4:3\", \"3:4\".\n"
-                                 "Defaults to \"1:1\"; \"adaptive\" lets the model choose.")))
-        .example({
-            {"prompt", "A spaceship flying through a nebula"},
-            {"aspect_ratio", "16:9"},
-            {"resolution", "720p"},
-            {"duration", 5},
-            {"audio", false},
-        });
-}
-
-Schema video_generate_from_image_request_schema() {
-    return with_generation_settings(
-               object()
-                   .description("Image-to-video generation request\n\n# Examples\n- **Animate image**: "
-                                "`{\"prompt\": \"The cat slowly blinks and flicks its tail\", \"image\": "
-                                "\"<base64>\", \"resolution\": \"720p\", \"duration\": 5}`")
-                   .required({"prompt", "image"})
-                   .property("prompt", string().description("Text prompt describing how to animate the image. "
-                                                            "Maximum 1024 tokens."))
-                   .property("image", string().description("Base64 encoded source image (without data URI prefix)"))
-                   .property("end_image",
-                             string().nullable().description(
-                                 "Optional base64 encoded last frame; the video moves from `image` to it."))
-                   .property("aspect_ratio",
-                             string().nullable().description(
-                                 "Video aspect ratio: \"adaptive\", \"16:9\", \"9:16\", \"1:1\", \"4:3\", \"3:4\".\n"
-                                 "Defaults to \"adaptive\", which follows the input image.")))
-        .example({
-            {"prompt", "The cat slowly blinks and flicks its tail"},
-            {"image", "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="},
-            {"resolution", "720p"},
-            {"duration", 5},
-            {"audio", false},
-        });
-}
-
-Schema video_generate_data_schema() { return job_created_schema("Text-to-video job created response"); }
-
-Schema video_generate_from_image_data_schema() { return job_created_schema("Image-to-video job created response"); }
-
-Schema video_job_data_schema() {
+constexpr DescribedBody video_job_data{"Video generation job status and result", [] {
     return object()
-        .description("Video generation job status and result")
         .required({"id", "status", "created_at"})
         .property("id", string().description("Unique job ID"))
         .property("status", string().description(
@@ -148,20 +84,92 @@ Schema video_job_data_schema() {
                               "The seed used (once completed) or requested"))
         .property("cost_joules",
                   double_number().nullable().description("Joules charged for this video"));
+}};
+
+Example job_created_example() { return {{"job_id", sample_job_id}}; }
+
+Example job_example() {
+    return {
+        {"id", sample_job_id},
+        {"status", "completed"},
+        {"prompt", "The cat slowly blinks and flicks its tail"},
+        {"aspect_ratio", "16:9"},
+        {"video_url", "https://storage.example.com/videos/a1b2c3d4-e5f6-7890-abcd-ef1234567890.mp4?token=sample-token"},
+        {"created_at", "2026-02-18T12:00:00Z"},
+    };
 }
 
-Response video_generate_data_response() {
-    return json_response("Text-to-video job created response", video_generate_data_schema(), job_created_example());
-}
+} // namespace
 
-Response video_generate_from_image_data_response() {
-    return json_response("Image-to-video job created response", video_generate_from_image_data_schema(),
-                         job_created_example());
-}
+const Component<Schema> video_generate_request_schema = component<"VideoGenerateRequest">([] {
+    return with_generation_settings(
+               object()
+                   .description("Text-to-video generation request\n\n# Examples\n- **Generate video**: "
+                                "`{\"prompt\": \"A spaceship flying through a nebula\", \"aspect_ratio\": \"16:9\", "
+                                "\"resolution\": \"720p\", \"duration\": 5}`")
+                   .required("prompt")
+                   .property("prompt", string().description(
+                                           "Text prompt describing the video to generate. Maximum 1024 tokens."))
+                   .property("aspect_ratio",
+                             string().nullable().description(
+                                 "Video aspect ratio: \"adaptive\", \"16:9\", \"9:16\", \"1:1\", \"4:3\", \"3:4\".\n"
+                                 "Defaults to \"1:1\"; \"adaptive\" lets the model choose.")))
+        .example({
+            {"prompt", "A spaceship flying through a nebula"},
+            {"aspect_ratio", "16:9"},
+            {"resolution", "720p"},
+            {"duration", 5},
+            {"audio", false},
+        });
+});
 
-Response video_job_data_response() {
-    return json_response("Video generation job status and result", video_job_data_schema(), job_example());
-}
+const Component<Schema> video_generate_from_image_request_schema = component<"VideoGenerateFromImageRequest">([] {
+    return with_generation_settings(
+               object()
+                   .description("Image-to-video generation request\n\n# Examples\n- **Animate image**: "
+                                "`{\"prompt\": \"The cat slowly blinks and flicks its tail\", \"image\": "
+                                "\"<base64>\", \"resolution\": \"720p\", \"duration\": 5}`")
+                   .required({"prompt", "image"})
+                   .property("prompt", string().description("Text prompt describing how to animate the image. "
+                                                            "Maximum 1024 tokens."))
+                   .property("image", string().description("Base64 encoded source image (without data URI prefix)"))
+                   .property("end_image",
+                             string().nullable().description(
+                                 "Optional base64 encoded last frame; the video moves from `image` to it."))
+                   .property("aspect_ratio",
+                             string().nullable().description(
+                                 "Video aspect ratio: \"adaptive\", \"16:9\", \"9:16\", \"1:1\", \"4:3\", \"3:4\".\n"
+                                 "Defaults to \"adaptive\", which follows the input image.")))
+        .example({
+            {"prompt", "The cat slowly blinks and flicks its tail"},
+            {"image", one_pixel_png},
+            {"resolution", "720p"},
+            {"duration", 5},
+            {"audio", false},
+        });
+});
+
+const Component<Schema> video_generate_data_schema = component<"VideoGenerateData">([] {
+    return video_generate_data.schema();
+});
+
+const Component<Schema> video_generate_from_image_data_schema = component<"VideoGenerateFromImageData">([] {
+    return video_generate_from_image_data.schema();
+});
+
+const Component<Schema> video_job_data_schema = component<"VideoJobData">([] { return video_job_data.schema(); });
+
+const Component<Response> video_generate_data_response = component<"VideoGenerateData">([] {
+    return video_generate_data.response(job_created_example());
+});
+
+const Component<Response> video_generate_from_image_data_response = component<"VideoGenerateFromImageData">([] {
+    return video_generate_from_image_data.response(job_created_example());
+});
+
+const Component<Response> video_job_data_response = component<"VideoJobData">([] {
+    return video_job_data.response(job_example());
+});
 
 Operation generate() {
     return Operation{
@@ -171,8 +179,8 @@ Operation generate() {
                                    "`status` is `\"completed\"`, then use `video_url` to download the mp4.\n\n") +
                        model_and_pricing_paragraphs,
         .operation_id = "video_generate",
-        .request_body = json_request_body(ref("VideoGenerateRequest")),
-        .responses = native_responses(video_generate_data_response(), {"400", "403"}),
+        .request_body = json_request_body(ref(video_generate_request_schema)),
+        .responses = native_responses(video_generate_data_response.build(), {"400", "403"}),
     };
 }
 
@@ -185,8 +193,8 @@ Operation generate_from_image() {
                                    "`video_url` to download the mp4.\n\n") +
                        model_and_pricing_paragraphs,
         .operation_id = "video_generate_from_image",
-        .request_body = json_request_body(ref("VideoGenerateFromImageRequest")),
-        .responses = native_responses(video_generate_from_image_data_response(), {"400", "403"}),
+        .request_body = json_request_body(ref(video_generate_from_image_request_schema)),
+        .responses = native_responses(video_generate_from_image_data_response.build(), {"400", "403"}),
     };
 }
 
@@ -202,7 +210,7 @@ Operation get_job() {
                                                             "The video generation job ID returned by POST "
                                                             "/v1/video/generate or /v1/video/generate_from_image",
                                                             string())},
-        .responses = native_responses(video_job_data_response(), {"404"}),
+        .responses = native_responses(video_job_data_response.build(), {"404"}),
     };
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "openapi/document.hpp"
+#include "openapi/component.hpp"
 
 // The OpenAI-compatible audio and model endpoints (Whisper speech to text).
 namespace developer_api::whisper {
 
-openapi::Schema open_ai_model_list_schema();
-openapi::Schema open_ai_model_schema();
-openapi::Schema open_ai_error_schema();
-openapi::Schema open_ai_error_detail_schema();
-openapi::Schema whisper_transcription_response_schema();
-openapi::Schema whisper_verbose_response_schema();
-openapi::Schema whisper_segment_schema();
-openapi::Schema whisper_word_schema();
+extern const openapi::Component<openapi::Schema> open_ai_model_list_schema;
+extern const openapi::Component<openapi::Schema> open_ai_model_schema;
+extern const openapi::Component<openapi::Schema> open_ai_error_schema;
+extern const openapi::Component<openapi::Schema> open_ai_error_detail_schema;
+extern const openapi::Component<openapi::Schema> whisper_transcription_response_schema;
+extern const openapi::Component<openapi::Schema> whisper_verbose_response_schema;
+extern const openapi::Component<openapi::Schema> whisper_segment_schema;
+extern const openapi::Component<openapi::Schema> whisper_word_schema;
 
 openapi::Operation get_models();
 openapi::Operation get_model_by_id();

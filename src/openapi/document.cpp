@@ -165,10 +165,6 @@ void PathItem::add(Method method, Part<Operation> operation) {
     if (at == operations_.end() || at->first != method) operations_.emplace(at, method, std::move(operation));
 }
 
-void PathItem::merge(PathItem other) {
-    for (auto& [method, operation] : other.operations_) add(method, std::move(operation));
-}
-
 void emit(render::Emitter& out, const PathItem& item) {
     out.begin_object();
     for (const auto& [method, operation] : item.operations_) {
@@ -178,9 +174,8 @@ void emit(render::Emitter& out, const PathItem& item) {
     out.end_object();
 }
 
-void Document::add_path(const std::string& path, PathItem item) {
-    auto [it, inserted] = paths_.try_emplace(path);
-    it->second.merge(std::move(item));
+void Document::add_operation(Method method, const std::string& path, Part<Operation> operation) {
+    paths_[path].add(method, std::move(operation));
 }
 
 void Document::add_schema(std::string name, Part<Schema> schema) {

@@ -113,8 +113,6 @@ class PathItem {
 public:
     // Fills `method` unless it already holds an operation: the first one stays.
     void add(Method method, Part<Operation> operation);
-    // Fills each method of `other` that is still empty here.
-    void merge(PathItem other);
 
     friend void emit(render::Emitter& out, const PathItem& item);
 
@@ -167,8 +165,9 @@ public:
     std::optional<Components> components;
     std::optional<std::vector<Tag>> tags;
 
-    // Merges into the item already at `path`, if any.
-    void add_path(const std::string& path, PathItem item);
+    // Adds to the path item at `path`, made on first use, unless `method`
+    // already holds an operation there: the first one stays.
+    void add_operation(Method method, const std::string& path, Part<Operation> operation);
     // Registering a name again replaces the earlier component.
     void add_schema(std::string name, Part<Schema> schema);
     void add_response(std::string name, Part<Response> response);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "developer_api/character_records.hpp"
 #include "finished_document.hpp"
 
 namespace characters_test {
@@ -48,19 +47,11 @@ TEST(Characters, ResponseHoldsAnInlineListOfReferences) {
               R"("properties":{"characters":{"type":"array","items":{"$ref":"#/components/schemas/Character"}}}}}}})");
 }
 
-TEST(CharacterRecords, AbsentMetaIsWrittenAsNull) {
-    using namespace developer_api::characters;
-    const Character bare{.id = "a", .name = "B", .short_name = "B", .greeting = "", .description = ""};
-    const openapi::Example written = bare;
-    ASSERT_TRUE(written.contains("meta"));
-    EXPECT_TRUE(written["meta"].is_null());
-    EXPECT_EQ(written["voice_ids"].dump(), "[]");
-}
-
-TEST(CharacterRecords, MinecraftMetaGainsItsTag) {
-    using namespace developer_api::characters;
-    const CharacterMeta meta{CharacterMinecraftMeta{.skin_url = "s"}};
-    EXPECT_EQ(openapi::Example(meta).dump(), R"({"skin_url":"s","type":"Minecraft"})");
+// The example's meta carries the tag that the meta schema enumerates.
+TEST(CharacterMeta, ExampleTagIsTheEnumeratedOne) {
+    const auto& example_meta = schema_component("Character")["examples"][0]["meta"];
+    const auto& tag_schema = schema_component("CharacterMeta")["oneOf"][0]["allOf"][1]["properties"]["type"];
+    EXPECT_EQ(compact(tag_schema["enum"]), "[" + compact(example_meta["type"]) + "]");
 }
 
 } // namespace

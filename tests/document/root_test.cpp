@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "finished_document.hpp"
 
@@ -88,6 +90,60 @@ TEST(FinishedDocument, EveryReferenceResolvesAndNoResponseIsReferenced) {
         ASSERT_TRUE(target.starts_with("#/components/schemas/")) << target;
         EXPECT_TRUE(schemas.contains(target.substr(std::string("#/components/schemas/").size()))) << target;
     }
+}
+
+// Example values are literals written apart from their schemas: an example
+// object must hold every required property and no undeclared one, down through
+// references, properties and array items.
+void expect_fits(const test::Tree& schema, const test::Tree& example, const std::string& where) {
+    static const std::string prefix = "#/components/schemas/";
+    if (schema.contains("$ref")) {
+        const std::string target = schema["$ref"];
+        return expect_fits(document()["components"]["schemas"][target.substr(prefix.size())], example, where);
+    }
+    if (example.is_object() && schema.contains("properties")) {
+        for (const auto& name : schema.value("required", test::Tree::array()))
+            EXPECT_TRUE(example.contains(name.get<std::string>())) << where << " lacks " << name;
+        for (const auto& [key, value] : example.items()) {
+            EXPECT_TRUE(schema["properties"].contains(key)) << where << " has " << key;
+            if (schema["properties"].contains(key)) expect_fits(schema["properties"][key], value, where + "." + key);
+        }
+    }
+    if (example.is_array() && schema.contains("items") && schema["items"].is_object())
+        for (const auto& item : example) expect_fits(schema["items"], item, where + "[]");
+}
+
+struct ExampleOf {
+    const test::Tree* schema;
+    const test::Tree* example;
+    std::string where;
+};
+
+// The examples of media types and parameters below `node`.
+void collect_examples(const test::Tree& node, const std::string& where, std::vector<ExampleOf>& found) {
+    if (node.is_array()) {
+        for (const auto& child : node) collect_examples(child, where, found);
+        return;
+    }
+    if (!node.is_object()) return;
+    if (node.contains("schema") && node.contains("example")) found.push_back({&node["schema"], &node["example"], where});
+    if (node.contains("schema") && node.contains("examples"))
+        for (const auto& [name, named] : node["examples"].items())
+            found.push_back({&node["schema"], &named["value"], where + " " + name});
+    for (const auto& [key, child] : node.items()) collect_examples(child, where + "/" + key, found);
+}
+
+TEST(FinishedDocument, ExamplesFitTheirSchemas) {
+    std::vector<ExampleOf> examples;
+    for (const auto& [name, schema] : document()["components"]["schemas"].items()) {
+        if (schema.contains("example")) examples.push_back({&schema, &schema["example"], name});
+        if (schema.contains("examples"))
+            for (const auto& example : schema["examples"]) examples.push_back({&schema, &example, name});
+    }
+    collect_examples(document()["paths"], "paths", examples);
+    collect_examples(document()["components"]["responses"], "responses", examples);
+    ASSERT_GT(examples.size(), 20u);
+    for (const auto& [schema, example, where] : examples) expect_fits(*schema, *example, where);
 }
 
 TEST(FinishedDocument, PathsWithSeveralOperations) {

@@ -138,19 +138,8 @@ TEST(TextToSpeechResponses, DescriptionsAndInlineSchemas) {
     EXPECT_EQ(test::response_component("VolumeData")["description"], "Volume data");
 }
 
-// The records in their wire form, including the absent fields no example shows.
-TEST(TextToSpeechRecords, AbsentFieldsAreNullOrLeftOut) {
-    using namespace developer_api::tts;
-    const SingleTextToSpeechRequest bare{.text = "Hi", .play_in_app = false, .speed = 1.5};
-    EXPECT_EQ(openapi::Example(bare).dump(),
-              R"({"audio_format":null,"play_in_app":false,"speed":1.5,"text":"Hi","voice_gender":null,)"
-              R"("voice_ids":null,"voice_language":null})");
-    EXPECT_EQ(openapi::Example(AdvancedVoice{}).dump(), "{}");
-
-    const SingleTextToSpeechRequest with_empty_voice{.text = "", .advanced_voice = AdvancedVoice{}};
-    EXPECT_EQ(openapi::Example(with_empty_voice)["advanced_voice"].dump(), "{}");
-}
-
+// The enumerations keep a record type: the examples write them by the names
+// the schemas list.
 TEST(TextToSpeechRecords, EnumerationsWriteTheirWireNames) {
     using namespace developer_api::tts;
     EXPECT_EQ(openapi::Example(VoiceLanguage::PtBr).dump(), R"("pt_BR")");
@@ -159,12 +148,6 @@ TEST(TextToSpeechRecords, EnumerationsWriteTheirWireNames) {
     // the enumerations of the schemas list the same names the records write
     EXPECT_EQ(schema_component("VoiceLanguage")["enum"].back(), openapi::Example(VoiceLanguage::PtBr).get<std::string>());
     EXPECT_EQ(schema_component("AudioFormat")["enum"].front(), openapi::Example(AudioFormat::Mp3).get<std::string>());
-}
-
-TEST(TextToSpeechRecords, VolumeIsWidenedFromSinglePrecision) {
-    using namespace developer_api::tts;
-    EXPECT_EQ(openapi::Example(SetVolumeRequest{.volume = 0.7f}).dump(), R"({"volume":0.699999988079071})");
-    EXPECT_EQ(openapi::Example(VolumeData{.volume = 0.5f}).dump(), R"({"volume":0.5})");
 }
 
 } // namespace

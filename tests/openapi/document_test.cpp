@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "openapi/component.hpp"
 #include "openapi/document.hpp"
 #include "tree.hpp"
 
@@ -93,25 +94,24 @@ TEST(MapOrder, StatusCodesAndNamedExamplesInByteOrder) {
     EXPECT_EQ(keys(tree(media)["examples"]), (std::vector<std::string>{"1_text", "2_image", "3_tool_call"}));
 }
 
-TEST(PathItems, MethodsInFixedOrderAndFirstOperationStays) {
+// A route row adds one operation; rows on one path share its path item,
+// whatever order they come in, and the first operation of a method stays.
+TEST(PathItems, OperationsShareTheirPathItemAndTheFirstStays) {
     Document document;
-    PathItem post;
-    post.add(Method::Post, operation_named("set_volume"));
-    PathItem get;
-    get.add(Method::Get, operation_named("get_volume"));
-    PathItem second_get;
-    second_get.add(Method::Get, operation_named("dropped"));
-    document.add_path("/tts/volume", std::move(post));
-    document.add_path("/tts/volume", std::move(get));
-    document.add_path("/tts/volume", std::move(second_get));
-    document.add_path("/health", PathItem{});
+    document.add_operation(Method::Post, "/tts/volume", operation_named("set_volume"));
+    document.add_operation(Method::Get, "/tts/volume", operation_named("get_volume"));
+    document.add_operation(Method::Post, "/tts/volume", operation_named("dropped"));
+    document.add_operation(Method::Delete, "/tts/volume", operation_named("delete_volume"));
+    document.add_operation(Method::Get, "/health", operation_named("health"));
 
     const Value value = tree(document);
     EXPECT_EQ(keys(value["paths"]), (std::vector<std::string>{"/health", "/tts/volume"}));
     const Value& item = value["paths"]["/tts/volume"];
-    EXPECT_EQ(keys(item), (std::vector<std::string>{"get", "post"}));
+    EXPECT_EQ(keys(item), (std::vector<std::string>{"get", "post", "delete"}));
     EXPECT_EQ(item["get"]["operationId"], "get_volume");
-    EXPECT_EQ(value["paths"]["/health"].dump(), "{}");
+    EXPECT_EQ(item["post"]["operationId"], "set_volume");
+    EXPECT_EQ(item["delete"]["operationId"], "delete_volume");
+    EXPECT_EQ(tree(PathItem{}).dump(), "{}");
 }
 
 TEST(PathItems, AllEightMethodsInOrder) {
@@ -135,16 +135,14 @@ TEST(Parts, MadeWhenWrittenAndEachTime) {
     });
     document.add_schema("Given", integer());
     document.add_response("Made", [] { return Response{.description = "made"}; });
-    PathItem item;
-    item.add(Method::Get, [&] {
+    document.add_operation(Method::Get, "/made", [&] {
         ++operations_made;
         return operation_named("made");
     });
-    item.add(Method::Get, [&] {
+    document.add_operation(Method::Get, "/made", [&] {
         ++operations_made;
         return operation_named("dropped");
     });
-    document.add_path("/made", std::move(item));
     EXPECT_EQ(schemas_made, 0);
     EXPECT_EQ(operations_made, 0);
 
@@ -186,6 +184,28 @@ TEST(DocumentRoot, EmptyRegistryIsLeftOut) {
     Document schemas_only;
     schemas_only.add_schema("S", string());
     EXPECT_EQ(tree(schemas_only)["components"].dump(), R"({"schemas":{"S":{"type":"string"}}})");
+}
+
+// A schema and a response component of one name: each handle goes to its own
+// registry, and a reference names the schema.
+constexpr auto joules_schema = component<"Joules">([] { return integer(); });
+constexpr auto joules_response = component<"Joules">([] { return Response{.description = "joules"}; });
+constexpr auto balance_schema = component<"Balance">([] { return object().property("joules", ref(joules_schema)); });
+
+TEST(Components, HandlesNameRegisterAndReferTheirComponent) {
+    static_assert(joules_schema.name() == "Joules" && joules_response.name() == "Joules");
+    static_assert(joules_schema.reference == "#/components/schemas/Joules");
+    static_assert(joules_response.reference == "#/components/responses/Joules");
+
+    Document document;
+    add_component(document, joules_response);
+    add_component(document, balance_schema);
+    add_component(document, joules_schema);
+    EXPECT_EQ(tree(document)["components"].dump(),
+              R"({"schemas":{"Balance":{"type":"object","properties":{"joules":{"$ref":"#/components/schemas/Joules"}}},)"
+              R"("Joules":{"type":"integer"}},"responses":{"Joules":{"description":"joules"}}})");
+    EXPECT_EQ(tree(nullable_ref(joules_schema, "balance")).dump(),
+              R"({"oneOf":[{"type":"null"},{"$ref":"#/components/schemas/Joules","description":"balance"}]})");
 }
 
 TEST(DocumentRoot, MinimalDocumentWritesOnlyAlwaysKeys) {

@@ -1,7 +1,5 @@
 #include "developer_api/chat_request.hpp"
 
-#include <cmath>
-
 #include "openapi/builders.hpp"
 
 using namespace openapi;
@@ -91,11 +89,7 @@ void to_json(nlohmann::json& out, const ChatCompletionRequest& request) {
     put_present(out, "tool_choice", request.tool_choice);
     put_present(out, "stream", request.stream);
     put_present(out, "max_tokens", request.max_tokens);
-    if (request.temperature) {
-        // widened to double; a non-finite value has no JSON number
-        const double temperature = *request.temperature;
-        out["temperature"] = std::isfinite(temperature) ? nlohmann::json(temperature) : nlohmann::json(nullptr);
-    }
+    put_present(out, "temperature", request.temperature);
     put_present(out, "response_format", request.response_format);
 }
 

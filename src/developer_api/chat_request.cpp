@@ -18,7 +18,7 @@ constexpr const char* text_block_tag = "text";
 constexpr const char* image_url_block_tag = "image_url";
 
 // One variant of a tagged block: the block's own component plus its `type` tag.
-Schema tagged_block(const char* component, const char* description, const char* tag) {
+Schema tagged_block(const char* component, Str description, const char* tag) {
     return all_of({
                       ref(component).description(description),
                       object().required("type").property("type", string().enum_values({tag})),

@@ -394,15 +394,15 @@ Document build_document() {
         item.add(route.method, [&route] {
             Operation operation = route.build();
             if (!operation.tags) operation.tags.emplace();
-            operation.tags->push_back(route.tag);
+            operation.tags->push_back(Str::borrowed(route.tag));
             return operation;
         });
-        document.add_path(route.path, std::move(item));
+        document.add_path(Str::borrowed(route.path), std::move(item));
     }
-    for (const auto& component : schema_components) document.add_schema(component.name, component.build);
-    for (const auto& component : response_components) document.add_response(component.name, component.build);
+    for (const auto& component : schema_components) document.add_schema(Str::borrowed(component.name), component.build);
+    for (const auto& component : response_components) document.add_response(Str::borrowed(component.name), component.build);
     auto& tags = document.tags.emplace();
-    for (const auto& tag : declared_tags) tags.push_back(Tag{.name = tag.name, .description = tag.description});
+    for (const auto& tag : declared_tags) tags.push_back(Tag{.name = Str::borrowed(tag.name), .description = Str::borrowed(tag.description)});
     document.servers.emplace({Server{.url = "/v1"}});
     return document;
 }

@@ -45,7 +45,7 @@ SingleTextToSpeechRequest speak_example() {
 // A 32-bit float, as the App holds the volume.
 constexpr float example_volume = 0.7f;
 
-const char* const list_voices_description = "List Voices Response\n\nResponse for the List Voices endpoint";
+constexpr const char* list_voices_description = "List Voices Response\n\nResponse for the List Voices endpoint";
 
 } // namespace
 

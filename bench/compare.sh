@@ -6,6 +6,8 @@
 # all of them alike. With --instructions it also counts the
 # instructions each command executes (callgrind): a figure that, unlike time,
 # other load on the machine does not disturb.
+# BASELINE=path/to/an/earlier/generate_openapi adds that binary's two runs
+# to the same rounds, so that a change is weighed under the same load.
 #   bench/compare.sh [--instructions] [extra hyperfine options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,6 +44,10 @@ commands=(
     "$python bench/python_roundtrip.py $document json"
     "$python bench/python_roundtrip.py $document yaml"
 )
+if [[ -n "${BASELINE:-}" ]]; then
+    names+=(baseline-json baseline-yaml)
+    commands+=("$BASELINE" "$BASELINE yaml")
+fi
 
 # -N runs each command without a shell; standard output goes to /dev/null
 rounds=10
@@ -102,11 +108,11 @@ if counts:
 def check(label, ok): print(f"{'met ' if ok else 'MISS'}  {label}")
 print()
 def ratio(a, b): return median(a) / median(b)
-check(f"JSON within 1.5x the floor ({ratio('json', 'floor'):.2f}x)", ratio("json", "floor") <= 1.5)
-check(f"YAML within 2x the floor ({ratio('yaml', 'floor'):.2f}x)", ratio("yaml", "floor") <= 2)
+check(f"JSON within 1x the floor ({ratio('json', 'floor'):.2f}x)", ratio("json", "floor") <= 1)
+check(f"YAML within 1.25x the floor ({ratio('yaml', 'floor'):.2f}x)", ratio("yaml", "floor") <= 1.25)
 check(f"JSON 20x faster than Python ({ratio('python-json', 'json'):.1f}x)", ratio("python-json", "json") >= 20)
 check(f"YAML 20x faster than Python ({ratio('python-yaml', 'yaml'):.1f}x)", ratio("python-yaml", "yaml") >= 20)
-check(f"JSON at most 300 minor page faults ({faults('json')})", faults("json") <= 300)
 for name in ("json", "yaml"):
-    check(f"{name} peak RSS at most 4 MB ({rss(name) / 1024:.1f} MB)", rss(name) <= 4 * 1024)
+    check(f"{name} at most 140 minor page faults ({faults(name)})", faults(name) <= 140)
+    check(f"{name} peak RSS at most 2 MB ({rss(name) / 1024:.1f} MB)", rss(name) <= 2 * 1024)
 PY

@@ -17,9 +17,11 @@ public:
     void text(std::string_view value) override { benchmark::DoNotOptimize(value.data()); }
     void signed_integer(std::int64_t) override {}
     void unsigned_integer(std::uint64_t) override {}
-    void floating(double) override {}
     void boolean(bool) override {}
     void null() override {}
+
+protected:
+    void finite_floating(double) override {}
 };
 
 // The document's frame: info, routes and registries, their parts not yet made.

@@ -28,9 +28,11 @@ public:
     void text(std::string_view value) override { place(std::string(value)); }
     void signed_integer(std::int64_t value) override { place(value); }
     void unsigned_integer(std::uint64_t value) override { place(value); }
-    void floating(double value) override { place(value); }
     void boolean(bool value) override { place(value); }
     void null() override { place(nullptr); }
+
+protected:
+    void finite_floating(double value) override { place(value); }
 
 private:
     Tree& place(Tree value) {

@@ -200,7 +200,7 @@ constexpr const char* event_stream_example =
     "\", how can I help you?\"}}]}\n\n"
     "data: [DONE]\n\n";
 
-std::vector<std::pair<std::string, MediaType>> plain_text_content() {
+ResponseContent plain_text_content() {
     return {{"text/plain", MediaType{.schema = string()}}};
 }
 

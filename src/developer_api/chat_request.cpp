@@ -1,7 +1,5 @@
 #include "developer_api/chat_request.hpp"
 
-#include <cmath>
-
 #include "openapi/builders.hpp"
 
 using namespace openapi;
@@ -20,7 +18,7 @@ constexpr const char* text_block_tag = "text";
 constexpr const char* image_url_block_tag = "image_url";
 
 // One variant of a tagged block: the block's own component plus its `type` tag.
-Schema tagged_block(const Component<Schema>& component, const char* description, const char* tag) {
+Schema tagged_block(const Component<Schema>& component, Str description, const char* tag) {
     return all_of({
                       ref(component).description(description),
                       object().required("type").property("type", string().enum_values({tag})),
@@ -91,11 +89,7 @@ void to_json(nlohmann::json& out, const ChatCompletionRequest& request) {
     put_present(out, "tool_choice", request.tool_choice);
     put_present(out, "stream", request.stream);
     put_present(out, "max_tokens", request.max_tokens);
-    if (request.temperature) {
-        // widened to double; a non-finite value has no JSON number
-        const double temperature = *request.temperature;
-        out["temperature"] = std::isfinite(temperature) ? nlohmann::json(temperature) : nlohmann::json(nullptr);
-    }
+    put_present(out, "temperature", request.temperature);
     put_present(out, "response_format", request.response_format);
 }
 

@@ -387,17 +387,17 @@ Document build_document() {
     };
     // Operations and components are made as they are written, one at a time.
     for (const auto& route : routes) {
-        document.add_operation(route.method, route.path, [&route] {
+        document.add_operation(route.method, Str::borrowed(route.path), [&route] {
             Operation operation = route.build();
             if (!operation.tags) operation.tags.emplace();
-            operation.tags->push_back(route.tag);
+            operation.tags->push_back(Str::borrowed(route.tag));
             return operation;
         });
     }
     for (const auto& component : schema_components) add_component(document, component.get());
     for (const auto& component : response_components) add_component(document, component.get());
     auto& tags = document.tags.emplace();
-    for (const auto& tag : declared_tags) tags.push_back(Tag{.name = tag.name, .description = tag.description});
+    for (const auto& tag : declared_tags) tags.push_back(Tag{.name = Str::borrowed(tag.name), .description = Str::borrowed(tag.description)});
     document.servers.emplace({Server{.url = "/v1"}});
     return document;
 }

@@ -30,7 +30,7 @@ void to_json(Example& out, EmbeddingEncodingFormat format) { out = wire_name(enc
 
 // The named request examples. Every field is written, an empty one as null,
 // as the API's request format does.
-std::map<std::string, NamedExample> embedding_request_examples() {
+std::map<Str, NamedExample> embedding_request_examples() {
     return {
         {"1_single", {.value = Example{{"input", "The quick brown fox jumps over the lazy dog"},
                                        {"model", nullptr},

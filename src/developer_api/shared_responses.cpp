@@ -18,12 +18,12 @@ const Component<Response> request_error_response = component<"RequestError">([] 
 
 const Component<Response> empty_response = component<"EmptyResponse">([] { return Response{}; });
 
-Schema DescribedBody::schema() const { return undescribed().description(description); }
+Schema DescribedBody::schema() const { return undescribed().description(Str::borrowed(description)); }
 
-Response DescribedBody::response() const { return json_response(description, schema()); }
+Response DescribedBody::response() const { return json_response(Str::borrowed(description), schema()); }
 
 Response DescribedBody::response(Example example) const {
-    return json_response(description, schema(), std::move(example));
+    return json_response(Str::borrowed(description), schema(), std::move(example));
 }
 
 Responses native_responses(Response success, std::initializer_list<const char*> request_errors) {
@@ -33,7 +33,7 @@ Responses native_responses(Response success, std::initializer_list<const char*> 
     responses.emplace("402", json_response("Insufficient credits to complete the request.", ref(request_error_schema)));
     responses.emplace("429", response("Too many requests have been made to the server."));
     responses.emplace("500", response("Internal server error"));
-    for (const char* status : request_errors) responses.insert_or_assign(status, request_error_response.build());
+    for (const char* status : request_errors) responses.insert_or_assign(Str::borrowed(status), request_error_response.build());
     return responses;
 }
 

@@ -5,17 +5,17 @@
 namespace openapi {
 namespace {
 
-constexpr const char* json_media_type = "application/json";
+constexpr Str json_media_type = "application/json";
 
 // Built by moving the media type in: a braced list would copy its schema.
-std::map<std::string, MediaType> json_body_content(MediaType media_type) {
-    std::map<std::string, MediaType> content;
+std::map<Str, MediaType> json_body_content(MediaType media_type) {
+    std::map<Str, MediaType> content;
     content.emplace(json_media_type, std::move(media_type));
     return content;
 }
 
-std::vector<std::pair<std::string, MediaType>> json_response_content(MediaType media_type) {
-    std::vector<std::pair<std::string, MediaType>> content;
+ResponseContent json_response_content(MediaType media_type) {
+    ResponseContent content;
     content.emplace_back(json_media_type, std::move(media_type));
     return content;
 }
@@ -27,29 +27,29 @@ Schema int64_integer() { return integer().format(Format::Int64); }
 Schema float_number() { return number().format(Format::Float); }
 Schema double_number() { return number().format(Format::Double); }
 
-Parameter path_parameter(std::string name, Schema schema) {
+Parameter path_parameter(Str name, Schema schema) {
     return Parameter{.name = std::move(name), .in = ParameterLocation::Path, .required = true,
                      .schema = std::move(schema)};
 }
 
-Parameter path_parameter(std::string name, std::string description, Schema schema) {
+Parameter path_parameter(Str name, Str description, Schema schema) {
     return Parameter{.name = std::move(name), .in = ParameterLocation::Path, .description = std::move(description),
                      .required = true, .schema = std::move(schema)};
 }
 
-Parameter query_parameter(std::string name, Presence presence, Schema schema) {
+Parameter query_parameter(Str name, Presence presence, Schema schema) {
     return Parameter{.name = std::move(name), .in = ParameterLocation::Query,
                      .required = presence == Presence::Required, .schema = std::move(schema)};
 }
 
-Parameter query_parameter(std::string name, std::string description, Presence presence, Schema schema,
+Parameter query_parameter(Str name, Str description, Presence presence, Schema schema,
                           std::optional<Example> example) {
     return Parameter{.name = std::move(name), .in = ParameterLocation::Query, .description = std::move(description),
                      .required = presence == Presence::Required, .schema = std::move(schema),
                      .example = std::move(example)};
 }
 
-Parameter header_parameter(std::string name, std::string description, Presence presence, Schema schema) {
+Parameter header_parameter(Str name, Str description, Presence presence, Schema schema) {
     return Parameter{.name = std::move(name), .in = ParameterLocation::Header, .description = std::move(description),
                      .required = presence == Presence::Required, .schema = std::move(schema)};
 }
@@ -58,26 +58,26 @@ RequestBody json_request_body(Schema schema) {
     return RequestBody{.content = json_body_content(MediaType{.schema = std::move(schema)}), .required = true};
 }
 
-RequestBody json_request_body(std::string description, Schema schema) {
+RequestBody json_request_body(Str description, Schema schema) {
     return RequestBody{.description = std::move(description),
                        .content = json_body_content(MediaType{.schema = std::move(schema)}),
                        .required = true};
 }
 
-RequestBody json_request_body(Schema schema, std::map<std::string, NamedExample> examples) {
+RequestBody json_request_body(Schema schema, std::map<Str, NamedExample> examples) {
     return RequestBody{
         .content = json_body_content(MediaType{.schema = std::move(schema), .examples = std::move(examples)}),
         .required = true};
 }
 
-Response response(std::string description) { return Response{.description = std::move(description)}; }
+Response response(Str description) { return Response{.description = std::move(description)}; }
 
-Response json_response(std::string description, Schema schema) {
+Response json_response(Str description, Schema schema) {
     return Response{.description = std::move(description),
                     .content = json_response_content(MediaType{.schema = std::move(schema)})};
 }
 
-Response json_response(std::string description, Schema schema, Example example) {
+Response json_response(Str description, Schema schema, Example example) {
     return Response{
         .description = std::move(description),
         .content = json_response_content(MediaType{.schema = std::move(schema), .example = std::move(example)}),

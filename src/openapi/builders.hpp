@@ -25,26 +25,26 @@ Schema double_number();
 enum class Presence { Required, Optional };
 
 // A path parameter is always required: the path cannot be written without it.
-Parameter path_parameter(std::string name, Schema schema);
-Parameter path_parameter(std::string name, std::string description, Schema schema);
+Parameter path_parameter(Str name, Schema schema);
+Parameter path_parameter(Str name, Str description, Schema schema);
 
-Parameter query_parameter(std::string name, Presence presence, Schema schema);
-Parameter query_parameter(std::string name, std::string description, Presence presence, Schema schema,
+Parameter query_parameter(Str name, Presence presence, Schema schema);
+Parameter query_parameter(Str name, Str description, Presence presence, Schema schema,
                           std::optional<Example> example = {});
 
-Parameter header_parameter(std::string name, std::string description, Presence presence, Schema schema);
+Parameter header_parameter(Str name, Str description, Presence presence, Schema schema);
 
 // A required request body with one "application/json" entry.
 RequestBody json_request_body(Schema schema);
-RequestBody json_request_body(std::string description, Schema schema);
+RequestBody json_request_body(Str description, Schema schema);
 // The same with named examples of the body.
-RequestBody json_request_body(Schema schema, std::map<std::string, NamedExample> examples);
+RequestBody json_request_body(Schema schema, std::map<Str, NamedExample> examples);
 
 // A response with a description and nothing else.
-Response response(std::string description);
+Response response(Str description);
 // A response whose content is one "application/json" entry.
-Response json_response(std::string description, Schema schema);
-Response json_response(std::string description, Schema schema, Example example);
+Response json_response(Str description, Schema schema);
+Response json_response(Str description, Schema schema, Example example);
 
 // An optional field of an example record, written only when it holds a value.
 template <class T>

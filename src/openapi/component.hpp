@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "openapi/document.hpp"
 #include "openapi/schema.hpp"
+#include "openapi/str.hpp"
 
 // Handles of schema and response components. A component is declared once, as
 // a handle that holds its name and its builder; references and registry rows
@@ -68,19 +67,20 @@ consteval auto component(Build build) {
     return Component<T>{std::string_view(text.data(), text.size() - 1), +build};
 }
 
-inline Schema ref(const Component<Schema>& target) { return ref(std::string(target.name())); }
+// A reference borrows the handle's `$ref` text.
+inline Schema ref(const Component<Schema>& target) { return ref_to(Str::borrowed(target.reference)); }
 
-inline Schema nullable_ref(const Component<Schema>& target, std::optional<std::string> description = {}) {
-    return nullable_ref(std::string(target.name()), std::move(description));
+inline Schema nullable_ref(const Component<Schema>& target, Str description = {}) {
+    return nullable_ref_to(Str::borrowed(target.reference), std::move(description));
 }
 
 // Registering a name again replaces the earlier component.
 template <class T>
 void add_component(Document& document, const Component<T>& component) {
     if constexpr (std::is_same_v<T, Schema>)
-        document.add_schema(std::string(component.name()), component.build);
+        document.add_schema(Str::borrowed(component.name()), component.build);
     else
-        document.add_response(std::string(component.name()), component.build);
+        document.add_response(Str::borrowed(component.name()), component.build);
 }
 
 } // namespace openapi

@@ -37,7 +37,7 @@ const char* style_name(ParameterStyle style) {
 void put_info(render::Emitter& out, const Info& info) {
     out.key("info");
     out.begin_object();
-    put(out, "title", info.title);
+    put(out, "title", info.title.view());
     put(out, "description", info.description);
     put(out, "termsOfService", info.terms_of_service);
     if (info.contact) {
@@ -51,12 +51,12 @@ void put_info(render::Emitter& out, const Info& info) {
     if (info.license) {
         out.key("license");
         out.begin_object();
-        put(out, "name", info.license->name);
+        put(out, "name", info.license->name.view());
         put(out, "url", info.license->url);
         put(out, "identifier", info.license->identifier);
         out.end_object();
     }
-    put(out, "version", info.version);
+    put(out, "version", info.version.view());
     out.end_object();
 }
 
@@ -64,14 +64,14 @@ void put_info(render::Emitter& out, const Info& info) {
 
 void emit(render::Emitter& out, const Server& server) {
     out.begin_object();
-    put(out, "url", server.url);
+    put(out, "url", server.url.view());
     put(out, "description", server.description);
     out.end_object();
 }
 
 void emit(render::Emitter& out, const Tag& tag) {
     out.begin_object();
-    put(out, "name", tag.name);
+    put(out, "name", tag.name.view());
     put(out, "description", tag.description);
     out.end_object();
 }
@@ -87,10 +87,7 @@ void emit(render::Emitter& out, const NamedExample& example) {
 
 void emit(render::Emitter& out, const MediaType& media_type) {
     out.begin_object();
-    if (media_type.schema) {
-        out.key("schema");
-        emit(out, *media_type.schema);
-    }
+    put(out, "schema", media_type.schema);
     put(out, "example", media_type.example);
     if (!media_type.examples.empty()) put_map(out, "examples", media_type.examples);
     out.end_object();
@@ -106,7 +103,7 @@ void emit(render::Emitter& out, const Header& header) {
 
 void emit(render::Emitter& out, const Response& response) {
     out.begin_object();
-    put(out, "description", response.description);
+    put(out, "description", response.description.view());
     if (!response.headers.empty()) put_map(out, "headers", response.headers);
     if (!response.content.empty()) put_map(out, "content", response.content);
     out.end_object();
@@ -122,15 +119,12 @@ void emit(render::Emitter& out, const RequestBody& body) {
 
 void emit(render::Emitter& out, const Parameter& parameter) {
     out.begin_object();
-    put(out, "name", parameter.name);
+    put(out, "name", parameter.name.view());
     put(out, "in", location_name(parameter.in));
     put(out, "description", parameter.description);
     put(out, "required", parameter.required);
     put(out, "deprecated", parameter.deprecated);
-    if (parameter.schema) {
-        out.key("schema");
-        emit(out, *parameter.schema);
-    }
+    put(out, "schema", parameter.schema);
     if (parameter.style) put(out, "style", style_name(*parameter.style));
     put(out, "explode", parameter.explode);
     put(out, "allowReserved", parameter.allow_reserved);
@@ -140,12 +134,7 @@ void emit(render::Emitter& out, const Parameter& parameter) {
 
 void emit(render::Emitter& out, const Operation& operation) {
     out.begin_object();
-    if (operation.tags) {
-        out.key("tags");
-        out.begin_array();
-        for (const auto& tag : *operation.tags) out.text(tag);
-        out.end_array();
-    }
+    if (operation.tags) put_texts(out, "tags", *operation.tags);
     put(out, "summary", operation.summary);
     put(out, "description", operation.description);
     put(out, "operationId", operation.operation_id);
@@ -174,16 +163,16 @@ void emit(render::Emitter& out, const PathItem& item) {
     out.end_object();
 }
 
-void Document::add_operation(Method method, const std::string& path, Part<Operation> operation) {
-    paths_[path].add(method, std::move(operation));
+void Document::add_operation(Method method, Str path, Part<Operation> operation) {
+    paths_[std::move(path)].add(method, std::move(operation));
 }
 
-void Document::add_schema(std::string name, Part<Schema> schema) {
+void Document::add_schema(Str name, Part<Schema> schema) {
     if (!components) components.emplace();
     components->schemas.insert_or_assign(std::move(name), std::move(schema));
 }
 
-void Document::add_response(std::string name, Part<Response> response) {
+void Document::add_response(Str name, Part<Response> response) {
     if (!components) components.emplace();
     components->responses.insert_or_assign(std::move(name), std::move(response));
 }

@@ -5,50 +5,52 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "openapi/schema.hpp"
+#include "openapi/str.hpp"
 #include "openapi/value.hpp"
 
 // The object kinds of an OpenAPI 3.1 document other than schemas. Members are
-// declared in the order their keys are written; an unset optional, and an
-// empty map or list where noted, is left out.
+// declared in the order their keys are written; an unset optional, an absent
+// text, and an empty map or list where noted, is left out.
 namespace openapi {
 
 struct NamedExample {
-    std::string summary{};      // written when not empty
-    std::string description{};  // written when not empty
+    Str summary{};      // written when not empty
+    Str description{};  // written when not empty
     std::optional<Example> value{};
-    std::string external_value{};  // written when not empty
+    Str external_value{};  // written when not empty
 };
 
 struct MediaType {
     std::optional<Schema> schema{};
     std::optional<Example> example{};
-    std::map<std::string, NamedExample> examples{};  // byte order of the name
+    std::map<Str, NamedExample> examples{};  // byte order of the name
 };
 
 struct Header {
     Schema schema = any_value();
-    std::optional<std::string> description{};
+    Str description{};
 };
 
+// Response content keeps the order in which media types were added.
+using ResponseContent = std::vector<std::pair<Str, MediaType>>;
+
 struct Response {
-    std::string description{};  // always written, also when empty
-    std::map<std::string, Header> headers{};
-    // Response content keeps the order in which media types were added.
-    std::vector<std::pair<std::string, MediaType>> content{};
+    Str description{};  // always written, also when empty
+    std::map<Str, Header> headers{};
+    ResponseContent content{};
 };
 
 // Status code text to response, written in byte order of the code.
-using Responses = std::map<std::string, Response>;
+using Responses = std::map<Str, Response>;
 
 struct RequestBody {
-    std::optional<std::string> description{};
-    std::map<std::string, MediaType> content{};  // byte order of the media type
+    Str description{};
+    std::map<Str, MediaType> content{};  // byte order of the media type
     std::optional<bool> required{};
 };
 
@@ -57,9 +59,9 @@ enum class ParameterLocation { Query, Path, Header, Cookie };
 enum class ParameterStyle { Matrix, Label, Form, Simple, SpaceDelimited, PipeDelimited, DeepObject };
 
 struct Parameter {
-    std::string name{};
+    Str name{};
     ParameterLocation in = ParameterLocation::Query;
-    std::optional<std::string> description{};
+    Str description{};
     bool required = false;  // always written
     std::optional<bool> deprecated{};
     std::optional<Schema> schema{};
@@ -70,10 +72,10 @@ struct Parameter {
 };
 
 struct Operation {
-    std::optional<std::vector<std::string>> tags{};
-    std::optional<std::string> summary{};
-    std::optional<std::string> description{};
-    std::optional<std::string> operation_id{};
+    std::optional<std::vector<Str>> tags{};
+    Str summary{};
+    Str description{};
+    Str operation_id{};
     std::optional<std::vector<Parameter>> parameters{};
     std::optional<RequestBody> request_body{};
     Responses responses{};  // always written
@@ -123,39 +125,39 @@ private:
 };
 
 struct Contact {
-    std::optional<std::string> name{};
-    std::optional<std::string> url{};
-    std::optional<std::string> email{};
+    Str name{};
+    Str url{};
+    Str email{};
 };
 
 struct License {
-    std::string name{};  // always written, also when empty
-    std::optional<std::string> url{};
-    std::optional<std::string> identifier{};
+    Str name{};  // always written, also when empty
+    Str url{};
+    Str identifier{};
 };
 
 struct Info {
-    std::string title{};
-    std::optional<std::string> description{};
-    std::optional<std::string> terms_of_service{};
+    Str title{};  // always written
+    Str description{};
+    Str terms_of_service{};
     std::optional<Contact> contact{};
     std::optional<License> license{};
-    std::string version{};
+    Str version{};  // always written
 };
 
 struct Server {
-    std::string url{};
-    std::optional<std::string> description{};
+    Str url{};  // always written
+    Str description{};
 };
 
 struct Tag {
-    std::string name{};
-    std::optional<std::string> description{};
+    Str name{};  // always written
+    Str description{};
 };
 
 struct Components {
-    std::map<std::string, Part<Schema>> schemas{};      // byte order of the name
-    std::map<std::string, Part<Response>> responses{};  // byte order of the name
+    std::map<Str, Part<Schema>> schemas{};      // byte order of the name
+    std::map<Str, Part<Response>> responses{};  // byte order of the name
 };
 
 class Document {
@@ -167,15 +169,15 @@ public:
 
     // Adds to the path item at `path`, made on first use, unless `method`
     // already holds an operation there: the first one stays.
-    void add_operation(Method method, const std::string& path, Part<Operation> operation);
+    void add_operation(Method method, Str path, Part<Operation> operation);
     // Registering a name again replaces the earlier component.
-    void add_schema(std::string name, Part<Schema> schema);
-    void add_response(std::string name, Part<Response> response);
+    void add_schema(Str name, Part<Schema> schema);
+    void add_response(Str name, Part<Response> response);
 
     friend void emit(render::Emitter& out, const Document& document);
 
 private:
-    std::map<std::string, PathItem> paths_;  // byte order of the path
+    std::map<Str, PathItem> paths_;  // byte order of the path
 };
 
 // Each kind writes itself as one object, keys in its own order.

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
+#include <vector>
 
+#include "openapi/str.hpp"
 #include "openapi/value.hpp"
 #include "render/emitter.hpp"
 
@@ -22,16 +23,12 @@ inline void put(render::Emitter& out, std::string_view key, const char* text) {
     put(out, key, std::string_view(text));
 }
 
-inline void put(render::Emitter& out, std::string_view key, const std::string& text) {
-    put(out, key, std::string_view(text));
+inline void put(render::Emitter& out, std::string_view key, const Str& text) {
+    if (text.present()) put(out, key, text.view());
 }
 
-inline void put(render::Emitter& out, std::string_view key, const std::optional<std::string>& text) {
-    if (text) put(out, key, *text);
-}
-
-inline void put_unless_empty(render::Emitter& out, std::string_view key, const std::string& text) {
-    if (!text.empty()) put(out, key, text);
+inline void put_unless_empty(render::Emitter& out, std::string_view key, const Str& text) {
+    if (!text.empty()) put(out, key, text.view());
 }
 
 inline void put(render::Emitter& out, std::string_view key, bool flag) {
@@ -49,16 +46,13 @@ inline void put(render::Emitter& out, std::string_view key, const std::optional<
     out.unsigned_integer(*count);
 }
 
-inline void put(render::Emitter& out, std::string_view key, const std::optional<Number>& number) {
-    if (!number) return;
+// An optional part written by its own rules (a schema, an example value, a
+// constraint number).
+template <class T>
+void put(render::Emitter& out, std::string_view key, const std::optional<T>& part) {
+    if (!part) return;
     out.key(key);
-    emit(out, *number);
-}
-
-inline void put(render::Emitter& out, std::string_view key, const std::optional<Example>& example) {
-    if (!example) return;
-    out.key(key);
-    emit(out, *example);
+    emit(out, *part);
 }
 
 // A map whose entries are already in the order they are written.
@@ -71,6 +65,13 @@ void put_map(render::Emitter& out, std::string_view key, const Map& map) {
         emit(out, entry);
     }
     out.end_object();
+}
+
+inline void put_texts(render::Emitter& out, std::string_view key, const std::vector<Str>& texts) {
+    out.key(key);
+    out.begin_array();
+    for (const Str& text : texts) out.text(text);
+    out.end_array();
 }
 
 template <class List>

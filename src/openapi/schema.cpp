@@ -59,14 +59,14 @@ void put_discriminator(render::Emitter& out, const std::optional<Discriminator>&
     if (!discriminator) return;
     out.key("discriminator");
     out.begin_object();
-    put(out, "propertyName", discriminator->property_name);
+    put(out, "propertyName", discriminator->property_name.view());
     if (!discriminator->mapping.empty()) {
         auto mapping = discriminator->mapping;
         std::stable_sort(mapping.begin(), mapping.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         out.key("mapping");
         out.begin_object();
-        for (const auto& [key, target] : mapping) put(out, key, target);
+        for (const auto& [key, target] : mapping) put(out, key, target.view());
         out.end_object();
     }
     out.end_object();
@@ -74,16 +74,21 @@ void put_discriminator(render::Emitter& out, const std::optional<Discriminator>&
 
 } // namespace
 
-struct Schema::Extras {
-    std::optional<std::string> custom_format;
-    std::optional<std::vector<Example>> enum_values;
-    std::vector<Example> examples;
-    std::optional<std::string> title;
-    std::optional<std::string> summary;
+struct Schema::Property {
+    Str name;
+    Schema schema;
+};
+
+struct Schema::Rare {
+    Str title;
+    Str summary;
     std::optional<Example> default_value;
-    std::shared_ptr<const Schema> additional_properties;
+    std::optional<std::vector<Example>> enum_values;
+    std::optional<Example> example;
+    std::vector<Example> examples;
+    std::optional<Schema> additional_properties;
     std::optional<bool> additional_properties_allowed;
-    std::shared_ptr<const Schema> property_names;
+    std::optional<Schema> property_names;
     std::optional<bool> deprecated;
     std::optional<bool> write_only;
     std::optional<bool> read_only;
@@ -94,16 +99,17 @@ struct Schema::Extras {
     std::optional<Number> exclusive_minimum;
     std::optional<std::uint64_t> max_length;
     std::optional<std::uint64_t> min_length;
-    std::optional<std::string> pattern;
+    Str pattern;
     std::optional<std::uint64_t> max_properties;
     std::optional<std::uint64_t> min_properties;
-    std::string content_encoding;
-    std::string content_media_type;
+    Str content_encoding;
+    Str content_media_type;
     std::vector<Schema> prefix_items;
     std::optional<std::uint64_t> max_items;
     std::optional<std::uint64_t> min_items;
     bool unique_items = false;
     std::optional<Discriminator> discriminator;
+
 };
 
 Schema::Schema(Kind kind, std::initializer_list<Type> types) : kind_(kind) {
@@ -111,98 +117,106 @@ Schema::Schema(Kind kind, std::initializer_list<Type> types) : kind_(kind) {
     for (Type type : types) types_[type_count_++] = type;
 }
 
-Schema::Extras& Schema::extras() {
-    if (!extras_)
-        extras_ = std::make_shared<Extras>();
-    else if (extras_.use_count() > 1)
-        extras_ = std::make_shared<Extras>(*extras_);
-    return *extras_;
+Schema::Schema(const Schema& other)
+    : kind_(other.kind_), type_count_(other.type_count_), format_(other.format_), reference_(other.reference_),
+      description_(other.description_), required_(other.required_), properties_(other.properties_),
+      subschemas_(other.subschemas_), rare_(other.rare_ ? std::make_unique<Rare>(*other.rare_) : nullptr) {
+    std::copy(std::begin(other.types_), std::end(other.types_), types_);
 }
 
-const Schema::Extras& Schema::extras() const {
-    static const Extras none;
-    return extras_ ? *extras_ : none;
+Schema::Schema(Schema&&) noexcept = default;
+Schema& Schema::operator=(Schema&&) noexcept = default;
+Schema::~Schema() = default;
+
+Schema& Schema::operator=(const Schema& other) {
+    if (this != &other) *this = Schema(other);
+    return *this;
 }
 
-Schema Schema::nullable() && {
+Schema::Rare& Schema::rare() {
+    if (!rare_) rare_ = std::make_unique<Rare>();
+    return *rare_;
+}
+
+const Schema::Rare& Schema::rare() const {
+    static const Rare none;
+    return rare_ ? *rare_ : none;
+}
+
+Schema&& Schema::nullable() && {
     if (type_count_ == std::size(types_)) throw std::length_error("a type list longer than its names");
     types_[type_count_++] = Type::Null;
     return std::move(*this);
 }
 
-Schema Schema::any_type() && { type_count_ = 0; return std::move(*this); }
-Schema Schema::title(std::string text) && { extras().title = std::move(text); return std::move(*this); }
-Schema Schema::format(Format format) && {
-    format_ = format_name(format);
-    if (extras_) extras().custom_format.reset();
-    return std::move(*this);
-}
+Schema&& Schema::any_type() && { type_count_ = 0; return std::move(*this); }
+Schema&& Schema::title(Str text) && { rare().title = std::move(text); return std::move(*this); }
+Schema&& Schema::format(Format format) && { format_ = Str::borrowed(format_name(format)); return std::move(*this); }
+Schema&& Schema::format(Str format) && { format_ = std::move(format); return std::move(*this); }
+Schema&& Schema::description(Str text) && { description_ = std::move(text); return std::move(*this); }
+Schema&& Schema::summary(Str text) && { rare().summary = std::move(text); return std::move(*this); }
+Schema&& Schema::default_value(Example value) && { rare().default_value = std::move(value); return std::move(*this); }
+Schema&& Schema::enum_values(std::vector<Example> values) && { rare().enum_values = std::move(values); return std::move(*this); }
+Schema&& Schema::required(Str name) && { required_.push_back(std::move(name)); return std::move(*this); }
 
-Schema Schema::format(std::string format) && {
-    format_ = nullptr;
-    extras().custom_format = std::move(format);
-    return std::move(*this);
-}
-Schema Schema::description(std::string text) && { description_ = std::move(text); return std::move(*this); }
-Schema Schema::summary(std::string text) && { extras().summary = std::move(text); return std::move(*this); }
-Schema Schema::default_value(Example value) && { extras().default_value = std::move(value); return std::move(*this); }
-Schema Schema::enum_values(std::vector<Example> values) && { extras().enum_values = std::move(values); return std::move(*this); }
-Schema Schema::required(std::string name) && { required_.push_back(std::move(name)); return std::move(*this); }
-
-Schema Schema::required(std::initializer_list<const char*> names) && {
+Schema&& Schema::required(std::initializer_list<Str> names) && {
     required_.insert(required_.end(), names.begin(), names.end());
     return std::move(*this);
 }
 
-Schema Schema::property(std::string name, Schema schema) && {
+Schema&& Schema::property(Str name, Schema&& schema) && {
     const auto at = std::lower_bound(properties_.begin(), properties_.end(), name,
-                                     [](const auto& entry, const std::string& key) { return entry.first < key; });
-    if (at != properties_.end() && at->first == name)
-        at->second = std::move(schema);
+                                     [](const Property& entry, const Str& key) { return entry.name < key; });
+    if (at != properties_.end() && at->name == name)
+        at->schema = std::move(schema);
     else
-        properties_.emplace(at, std::move(name), std::move(schema));
+        properties_.insert(at, Property{std::move(name), std::move(schema)});
     return std::move(*this);
 }
 
-Schema Schema::additional_properties(Schema schema) && {
-    extras().additional_properties = std::make_shared<const Schema>(std::move(schema));
-    extras().additional_properties_allowed.reset();
+Schema&& Schema::property(Str name, const Schema& schema) && {
+    return std::move(*this).property(std::move(name), Schema(schema));
+}
+
+Schema&& Schema::additional_properties(Schema schema) && {
+    rare().additional_properties = std::move(schema);
+    rare().additional_properties_allowed.reset();
     return std::move(*this);
 }
 
-Schema Schema::additional_properties(bool allowed) && {
-    extras().additional_properties.reset();
-    extras().additional_properties_allowed = allowed;
+Schema&& Schema::additional_properties(bool allowed) && {
+    rare().additional_properties.reset();
+    rare().additional_properties_allowed = allowed;
     return std::move(*this);
 }
 
-Schema Schema::property_names(Schema schema) && {
-    extras().property_names = std::make_shared<const Schema>(std::move(schema));
+Schema&& Schema::property_names(Schema schema) && {
+    rare().property_names = std::move(schema);
     return std::move(*this);
 }
 
-Schema Schema::deprecated(bool flag) && { extras().deprecated = flag; return std::move(*this); }
-Schema Schema::example(Example value) && { example_ = std::move(value); return std::move(*this); }
-Schema Schema::examples(std::vector<Example> values) && { extras().examples = std::move(values); return std::move(*this); }
-Schema Schema::write_only(bool flag) && { extras().write_only = flag; return std::move(*this); }
-Schema Schema::read_only(bool flag) && { extras().read_only = flag; return std::move(*this); }
-Schema Schema::multiple_of(Number value) && { extras().multiple_of = value; return std::move(*this); }
-Schema Schema::maximum(Number value) && { extras().maximum = value; return std::move(*this); }
-Schema Schema::minimum(Number value) && { extras().minimum = value; return std::move(*this); }
-Schema Schema::exclusive_maximum(Number value) && { extras().exclusive_maximum = value; return std::move(*this); }
-Schema Schema::exclusive_minimum(Number value) && { extras().exclusive_minimum = value; return std::move(*this); }
-Schema Schema::max_length(std::uint64_t value) && { extras().max_length = value; return std::move(*this); }
-Schema Schema::min_length(std::uint64_t value) && { extras().min_length = value; return std::move(*this); }
-Schema Schema::pattern(std::string regex) && { extras().pattern = std::move(regex); return std::move(*this); }
-Schema Schema::max_properties(std::uint64_t value) && { extras().max_properties = value; return std::move(*this); }
-Schema Schema::min_properties(std::uint64_t value) && { extras().min_properties = value; return std::move(*this); }
-Schema Schema::content_encoding(std::string encoding) && { extras().content_encoding = std::move(encoding); return std::move(*this); }
-Schema Schema::content_media_type(std::string media_type) && { extras().content_media_type = std::move(media_type); return std::move(*this); }
-Schema Schema::prefix_items(std::vector<Schema> schemas) && { extras().prefix_items = std::move(schemas); return std::move(*this); }
-Schema Schema::max_items(std::uint64_t value) && { extras().max_items = value; return std::move(*this); }
-Schema Schema::min_items(std::uint64_t value) && { extras().min_items = value; return std::move(*this); }
-Schema Schema::unique_items(bool flag) && { extras().unique_items = flag; return std::move(*this); }
-Schema Schema::discriminator(Discriminator discriminator) && { extras().discriminator = std::move(discriminator); return std::move(*this); }
+Schema&& Schema::deprecated(bool flag) && { rare().deprecated = flag; return std::move(*this); }
+Schema&& Schema::example(Example value) && { rare().example = std::move(value); return std::move(*this); }
+Schema&& Schema::examples(std::vector<Example> values) && { rare().examples = std::move(values); return std::move(*this); }
+Schema&& Schema::write_only(bool flag) && { rare().write_only = flag; return std::move(*this); }
+Schema&& Schema::read_only(bool flag) && { rare().read_only = flag; return std::move(*this); }
+Schema&& Schema::multiple_of(Number value) && { rare().multiple_of = value; return std::move(*this); }
+Schema&& Schema::maximum(Number value) && { rare().maximum = value; return std::move(*this); }
+Schema&& Schema::minimum(Number value) && { rare().minimum = value; return std::move(*this); }
+Schema&& Schema::exclusive_maximum(Number value) && { rare().exclusive_maximum = value; return std::move(*this); }
+Schema&& Schema::exclusive_minimum(Number value) && { rare().exclusive_minimum = value; return std::move(*this); }
+Schema&& Schema::max_length(std::uint64_t value) && { rare().max_length = value; return std::move(*this); }
+Schema&& Schema::min_length(std::uint64_t value) && { rare().min_length = value; return std::move(*this); }
+Schema&& Schema::pattern(Str regex) && { rare().pattern = std::move(regex); return std::move(*this); }
+Schema&& Schema::max_properties(std::uint64_t value) && { rare().max_properties = value; return std::move(*this); }
+Schema&& Schema::min_properties(std::uint64_t value) && { rare().min_properties = value; return std::move(*this); }
+Schema&& Schema::content_encoding(Str encoding) && { rare().content_encoding = std::move(encoding); return std::move(*this); }
+Schema&& Schema::content_media_type(Str media_type) && { rare().content_media_type = std::move(media_type); return std::move(*this); }
+Schema&& Schema::prefix_items(std::vector<Schema> schemas) && { rare().prefix_items = std::move(schemas); return std::move(*this); }
+Schema&& Schema::max_items(std::uint64_t value) && { rare().max_items = value; return std::move(*this); }
+Schema&& Schema::min_items(std::uint64_t value) && { rare().min_items = value; return std::move(*this); }
+Schema&& Schema::unique_items(bool flag) && { rare().unique_items = flag; return std::move(*this); }
+Schema&& Schema::discriminator(Discriminator discriminator) && { rare().discriminator = std::move(discriminator); return std::move(*this); }
 
 void Schema::emit_type(render::Emitter& out) const {
     if (type_count_ == 0) return;
@@ -228,34 +242,20 @@ void Schema::emit(render::Emitter& out) const {
 
 // Key order of an object-kind schema.
 void Schema::emit_object(render::Emitter& out) const {
-    const Extras& x = extras();
+    const Rare& x = rare();
     emit_type(out);
     put(out, "title", x.title);
-    if (format_)
-        put(out, "format", format_);
-    else
-        put(out, "format", x.custom_format);
+    put(out, "format", format_);
     put(out, "description", description_);
     put(out, "default", x.default_value);
     if (x.enum_values) put_list(out, "enum", *x.enum_values);
-    if (!required_.empty()) {
-        out.key("required");
-        out.begin_array();
-        for (const auto& name : required_) out.text(name);
-        out.end_array();
-    }
+    if (!required_.empty()) put_texts(out, "required", required_);
     if (!properties_.empty()) put_map(out, "properties", properties_);
-    if (x.additional_properties) {
-        out.key("additionalProperties");
-        x.additional_properties->emit(out);
-    }
+    put(out, "additionalProperties", x.additional_properties);
     put(out, "additionalProperties", x.additional_properties_allowed);
-    if (x.property_names) {
-        out.key("propertyNames");
-        x.property_names->emit(out);
-    }
+    put(out, "propertyNames", x.property_names);
     put(out, "deprecated", x.deprecated);
-    put(out, "example", example_);
+    put(out, "example", x.example);
     put_examples(out, x.examples);
     put(out, "writeOnly", x.write_only);
     put(out, "readOnly", x.read_only);
@@ -275,18 +275,18 @@ void Schema::emit_object(render::Emitter& out) const {
 
 // Key order of an array-kind schema; `type` and `items` are always written.
 void Schema::emit_array(render::Emitter& out) const {
-    const Extras& x = extras();
+    const Rare& x = rare();
     emit_type(out);
     put(out, "title", x.title);
     out.key("items");
-    if (items_)
-        items_->emit(out);
-    else
+    if (subschemas_.empty())
         out.boolean(false);
+    else
+        subschemas_.front().emit(out);
     if (!x.prefix_items.empty()) put_list(out, "prefixItems", x.prefix_items);
     put(out, "description", description_);
     put(out, "deprecated", x.deprecated);
-    put(out, "example", example_);
+    put(out, "example", x.example);
     put_examples(out, x.examples);
     put(out, "default", x.default_value);
     put(out, "maxItems", x.max_items);
@@ -298,23 +298,35 @@ void Schema::emit_array(render::Emitter& out) const {
 
 // Key order of the oneOf, allOf and anyOf kinds (anyOf has no title).
 void Schema::emit_composition(render::Emitter& out, const char* key) const {
-    const Extras& x = extras();
-    put_list(out, key, composition_);
+    const Rare& x = rare();
+    put_list(out, key, subschemas_);
     emit_type(out);
     if (kind_ != Kind::AnyOf) put(out, "title", x.title);
     put(out, "description", description_);
     put(out, "default", x.default_value);
-    put(out, "example", example_);
+    put(out, "example", x.example);
     put_examples(out, x.examples);
     put_discriminator(out, x.discriminator);
 }
 
 void Schema::emit_reference(render::Emitter& out) const {
-    const Extras& x = extras();
-    put(out, "$ref", reference_);
-    if (description_) put_unless_empty(out, "description", *description_);
-    if (x.summary) put_unless_empty(out, "summary", *x.summary);
+    put(out, "$ref", reference_.view());
+    put_unless_empty(out, "description", description_);
+    if (rare_) put_unless_empty(out, "summary", rare_->summary);
 }
+
+namespace {
+
+// Moved in: a braced list would copy the schema.
+Schema null_or(Schema schema) {
+    std::vector<Schema> choices;
+    choices.reserve(2);
+    choices.push_back(null());
+    choices.push_back(std::move(schema));
+    return one_of(std::move(choices));
+}
+
+} // namespace
 
 Schema object() { return Schema(Schema::Kind::Object, {Type::Object}); }
 Schema string() { return Schema(Schema::Kind::Object, {Type::String}); }
@@ -326,7 +338,7 @@ Schema any_value() { return Schema(Schema::Kind::Object, {}); }
 
 Schema array(Schema items) {
     Schema schema(Schema::Kind::Array, {Type::Array});
-    schema.items_ = std::make_shared<const Schema>(std::move(items));
+    schema.subschemas_.push_back(std::move(items));
     return schema;
 }
 
@@ -334,32 +346,42 @@ Schema array_without_items() { return Schema(Schema::Kind::Array, {Type::Array})
 
 Schema one_of(std::vector<Schema> schemas) {
     Schema schema(Schema::Kind::OneOf, {});
-    schema.composition_ = std::move(schemas);
+    schema.subschemas_ = std::move(schemas);
     return schema;
 }
 
 Schema all_of(std::vector<Schema> schemas) {
     Schema schema(Schema::Kind::AllOf, {});
-    schema.composition_ = std::move(schemas);
+    schema.subschemas_ = std::move(schemas);
     return schema;
 }
 
 Schema any_of(std::vector<Schema> schemas) {
     Schema schema(Schema::Kind::AnyOf, {});
-    schema.composition_ = std::move(schemas);
+    schema.subschemas_ = std::move(schemas);
     return schema;
 }
 
-Schema ref(std::string component) {
+Schema ref_to(Str reference) {
     Schema schema(Schema::Kind::Reference, {});
-    schema.reference_ = "#/components/schemas/" + std::move(component);
+    schema.reference_ = std::move(reference);
     return schema;
 }
 
-Schema nullable_ref(std::string component, std::optional<std::string> description) {
-    Schema target = ref(std::move(component));
-    if (description) target = std::move(target).description(std::move(*description));
-    return one_of({null(), std::move(target)});
+Schema ref(std::string_view component) {
+    constexpr std::string_view prefix = "#/components/schemas/";
+    std::string reference;
+    reference.reserve(prefix.size() + component.size());
+    reference.append(prefix).append(component);
+    return ref_to(std::move(reference));
+}
+
+Schema nullable_ref_to(Str reference, Str description) {
+    return null_or(ref_to(std::move(reference)).description(std::move(description)));
+}
+
+Schema nullable_ref(std::string_view component, Str description) {
+    return null_or(ref(component).description(std::move(description)));
 }
 
 } // namespace openapi

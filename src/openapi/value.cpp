@@ -18,10 +18,7 @@ void emit(render::Emitter& out, const Example& example) {
         out.begin_array();
         for (const auto& element : example) emit(out, element);
         return out.end_array();
-    case Example::value_t::number_float: {
-        const double value = example.get<double>();
-        return std::isfinite(value) ? out.floating(value) : out.null();
-    }
+    case Example::value_t::number_float: return out.floating(example.get<double>());
     case Example::value_t::number_integer: return out.signed_integer(example.get<std::int64_t>());
     case Example::value_t::number_unsigned: return out.unsigned_integer(example.get<std::uint64_t>());
     case Example::value_t::string: return out.text(example.get_ref<const std::string&>());
@@ -37,7 +34,6 @@ void emit(render::Emitter& out, const Number& number) {
     if (const auto* whole = std::get_if<std::int64_t>(&number.value_)) return out.signed_integer(*whole);
     if (const auto* whole = std::get_if<std::uint64_t>(&number.value_)) return out.unsigned_integer(*whole);
     const double value = std::get<double>(number.value_);
-    if (!std::isfinite(value)) return out.null();
     constexpr double two_to_63 = 9223372036854775808.0;
     if (std::trunc(value) == value && std::fabs(value) <= two_to_63) {
         // 2^63 itself only fits the unsigned kind

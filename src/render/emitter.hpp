@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -21,9 +22,19 @@ public:
     virtual void text(std::string_view value) = 0;
     virtual void signed_integer(std::int64_t value) = 0;
     virtual void unsigned_integer(std::uint64_t value) = 0;
-    virtual void floating(double value) = 0;
+    // Infinity and NaN are written as null, in every notation: JSON has no
+    // number for them, and a document reads the same in both.
+    void floating(double value) {
+        if (std::isfinite(value))
+            finite_floating(value);
+        else
+            null();
+    }
     virtual void boolean(bool value) = 0;
     virtual void null() = 0;
+
+protected:
+    virtual void finite_floating(double value) = 0;
 };
 
 } // namespace render

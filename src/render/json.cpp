@@ -1,14 +1,11 @@
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
 #include <unistr.h>
 
+#include "render/number_text.hpp"
 #include "render/render.hpp"
 
 namespace render {
@@ -38,12 +35,6 @@ public:
     void signed_integer(std::int64_t value) override { number(value); }
     void unsigned_integer(std::uint64_t value) override { number(value); }
 
-    void floating(double value) override {
-        if (!std::isfinite(value)) return null();
-        char buffer[32];
-        before_value();
-        text_ += float_text(value, buffer);
-    }
 
     void boolean(bool value) override {
         before_value();
@@ -53,6 +44,13 @@ public:
     void null() override {
         before_value();
         text_ += "null";
+    }
+
+protected:
+    void finite_floating(double value) override {
+        char buffer[32];
+        before_value();
+        text_ += float_text(value, buffer);
     }
 
 private:
@@ -94,8 +92,7 @@ private:
     void number(Integer value) {
         before_value();
         char buffer[24];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-        text_.append({buffer, static_cast<std::size_t>(end - buffer)});
+        text_ += integer_text(value, buffer);
     }
 
     // Copies runs of bytes that need no escape at once; validates UTF-8 as
@@ -157,59 +154,6 @@ private:
 };
 
 } // namespace
-
-std::string_view float_text(double value, char (&buffer)[32]) {
-    char* out = buffer;
-    if (std::signbit(value)) {
-        *out++ = '-';
-        value = -value;
-    }
-    if (value == 0) {
-        std::memcpy(out, "0.0", 3);
-        return {buffer, static_cast<std::size_t>(out + 3 - buffer)};
-    }
-    // The shortest digits, then placed by the rules of the float form.
-    char scientific[32];
-    const char* const end = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                          std::chars_format::scientific).ptr;
-    char digits[20];
-    int count = 0;
-    const char* at = scientific;
-    for (; *at != 'e'; ++at)
-        if (*at != '.') digits[count++] = *at;
-    ++at;  // 'e'
-    const bool negative_exponent = *at++ == '-';
-    int exponent = 0;
-    std::from_chars(at, end, exponent);
-    if (negative_exponent) exponent = -exponent;
-
-    const int point = exponent + 1;  // digits before the decimal point
-    if (count <= point && point <= 15) {  // 1500.0
-        out = std::copy(digits, digits + count, out);
-        out = std::fill_n(out, point - count, '0');
-        out = std::copy_n(".0", 2, out);
-    } else if (0 < point && point <= 15) {  // 15.25
-        out = std::copy(digits, digits + point, out);
-        *out++ = '.';
-        out = std::copy(digits + point, digits + count, out);
-    } else if (-4 < point && point <= 0) {  // 0.0025
-        out = std::copy_n("0.", 2, out);
-        out = std::fill_n(out, -point, '0');
-        out = std::copy(digits, digits + count, out);
-    } else {  // 2.5e-07, 1e+21
-        *out++ = digits[0];
-        if (count > 1) {
-            *out++ = '.';
-            out = std::copy(digits + 1, digits + count, out);
-        }
-        *out++ = 'e';
-        *out++ = exponent < 0 ? '-' : '+';
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10) *out++ = '0';
-        out = std::to_chars(out, buffer + sizeof buffer, magnitude).ptr;
-    }
-    return {buffer, static_cast<std::size_t>(out - buffer)};
-}
 
 Text json(const Walk& walk) {
     JsonWriter writer;

@@ -20,10 +20,6 @@ Text json(const Walk& walk);
 // Throws std::runtime_error when the emitter refuses the tree.
 Text yaml(const Walk& walk);
 
-// The shortest text that reads back as `value`, in the JSON float form: a
-// whole value keeps ".0", exponents are "e+NN" or "e-NN". Finite values only.
-std::string_view float_text(double value, char (&buffer)[32]);
-
 // Whether a plain YAML 1.2 reader would take `text` for something other than
 // a string (null, a boolean, an integer or a float).
 bool resolves_to_non_string(std::string_view text);

@@ -1,12 +1,11 @@
 #include <unistr.h>
 #include <yaml.h>
 
-#include <charconv>
-#include <cmath>
 #include <new>
 #include <stdexcept>
 #include <string_view>
 
+#include "render/number_text.hpp"
 #include "render/render.hpp"
 
 namespace render {
@@ -142,15 +141,14 @@ public:
     void signed_integer(std::int64_t value) override { integer(value); }
     void unsigned_integer(std::uint64_t value) override { integer(value); }
 
-    void floating(double value) override {
-        if (std::isnan(value)) return plain(".nan");
-        if (std::isinf(value)) return plain(value > 0 ? ".inf" : "-.inf");
+    void boolean(bool value) override { plain(value ? "true" : "false"); }
+    void null() override { plain("null"); }
+
+protected:
+    void finite_floating(double value) override {
         char buffer[32];
         plain(float_text(value, buffer));
     }
-
-    void boolean(bool value) override { plain(value ? "true" : "false"); }
-    void null() override { plain("null"); }
 
 private:
     static int append(void* data, unsigned char* buffer, size_t size) {
@@ -174,8 +172,7 @@ private:
     template <class Integer>
     void integer(Integer value) {
         char buffer[24];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-        plain({buffer, static_cast<std::size_t>(end - buffer)});
+        plain(integer_text(value, buffer));
     }
 
     void plain(std::string_view value) { scalar(value, YAML_PLAIN_SCALAR_STYLE); }

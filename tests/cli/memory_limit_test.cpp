@@ -79,10 +79,14 @@ const char* status_of(Verdict verdict) {
 
 // Too little memory to reach main. A dynamic binary: the loader says so and
 // ends with 127. A static one: the kernel cannot map it, or the C library's
-// start-up cannot place its thread storage, and either kills it with SIGSEGV
-// before a byte is written.
+// start-up cannot place its thread storage; it dies of SIGSEGV before a byte
+// is written, or, when the start-up sees its allocation fail, says so and
+// ends with 127.
 bool not_started(const Outcome& outcome) {
-    if (static_binary) return outcome.signal == SIGSEGV && outcome.out.empty() && outcome.err.empty();
+    if (static_binary)
+        return outcome.out.empty() &&
+               ((outcome.signal == SIGSEGV && outcome.err.empty()) ||
+                (outcome.exit_status == 127 && outcome.err == "Fatal glibc error: Cannot allocate TLS block\n"));
     return outcome.exit_status == 127 &&
            (outcome.err.starts_with(GENERATE_OPENAPI_BINARY ": error while loading shared libraries: ") ||
             outcome.err == "cannot allocate TLS data structures for initial thread\n");

@@ -14,12 +14,12 @@ using test::tree;
 using Value = test::Tree;
 
 Operation operation_named(const char* id) {
-    return Operation{.operation_id = id, .responses = {{"200", Response{}}}};
+    return Operation{.operation_id = Str::borrowed(id), .responses = {{"200", Response{}}}};
 }
 
 TEST(ObjectKeyOrder, OperationParameterAndRequestBody) {
     const Operation operation{
-        .tags = std::vector<std::string>{"TTS"},
+        .tags = std::vector<Str>{"TTS"},
         .summary = "s",
         .description = "d",
         .operation_id = "id",
@@ -68,6 +68,9 @@ TEST(ObjectKeyOrder, LeftOutWhenAbsentOrEmpty) {
          R"({"schema":{"type":"string"},"example":"x"})"},
         {"header", tree(Header{.schema = string(), .description = "h"}), R"({"schema":{"type":"string"},"description":"h"})"},
         {"request body writes content even when empty", tree(RequestBody{}), R"({"content":{}})"},
+        {"an absent text is left out", tree(Tag{.name = "TTS"}), R"({"name":"TTS"})"},
+        {"an empty text is written", tree(Tag{.name = "TTS", .description = ""}), R"({"name":"TTS","description":""})"},
+        {"a text always written is empty when absent", tree(Tag{}), R"({"name":""})"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.dump(), c.json) << c.what;
 }
@@ -86,7 +89,7 @@ TEST(MapOrder, RequestContentSortedResponseContentInInsertionOrder) {
 
 TEST(MapOrder, StatusCodesAndNamedExamplesInByteOrder) {
     Operation operation;
-    for (const char* status : {"500", "409", "200", "404", "401", "400"}) operation.responses.emplace(status, Response{});
+    for (const char* status : {"500", "409", "200", "404", "401", "400"}) operation.responses.emplace(Str::borrowed(status), Response{});
     EXPECT_EQ(keys(tree(operation)["responses"]),
               (std::vector<std::string>{"200", "400", "401", "404", "409", "500"}));
 

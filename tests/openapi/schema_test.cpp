@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "openapi/schema.hpp"
@@ -152,7 +153,12 @@ TEST(ConstraintNumbers, WholeFloatsAreWrittenAsIntegers) {
         {inf, "null"},
         {std::nan(""), "null"},
     };
-    for (const auto& c : cases) EXPECT_EQ(tree(c.number).dump(), c.json) << c.json;
+    for (const auto& c : cases) {
+        const Value value = tree(c.number);
+        EXPECT_EQ(value.dump(), c.json) << c.json;
+        // dump() prints a non-finite float as null too: the event kind tells them apart
+        EXPECT_EQ(value.is_number_float(), std::strpbrk(c.json, ".e") != nullptr) << c.json;
+    }
     EXPECT_EQ(tree(number().maximum(2.0).minimum(0.0)).dump(),
               R"({"type":"number","maximum":2,"minimum":0})");
 }
@@ -169,7 +175,10 @@ TEST(ExampleValues, KeysSortedAtEveryDepthAndFloatsWidened) {
 TEST(ExampleValues, NonFiniteFloatsBecomeNull) {
     const Example values = {std::numeric_limits<float>::infinity(), -std::numeric_limits<double>::infinity(),
                             std::nan(""), 30.0, 30, -4};
-    EXPECT_EQ(tree(values).dump(), "[null,null,null,30.0,30,-4]");
+    const Value value = tree(values);
+    EXPECT_EQ(value.dump(), "[null,null,null,30.0,30,-4]");
+    // dump() prints a non-finite float as null too: the event must be a null
+    for (int n = 0; n < 3; ++n) EXPECT_TRUE(value[n].is_null()) << n;
 }
 
 TEST(ExampleValues, SchemaExamplesAreWrittenThroughTheSameRules) {

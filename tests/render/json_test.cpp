@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "render/number_text.hpp"
 #include "render/render.hpp"
 #include "tree.hpp"
 #include "text_generator.hpp"
@@ -51,6 +52,9 @@ TEST(JsonNotation, Scalars) {
         {std::int64_t{-42}, "-42"},
         {std::numeric_limits<std::uint64_t>::max(), "18446744073709551615"},
         {false, "false"},
+        {std::numeric_limits<double>::infinity(), "null"},
+        {-std::numeric_limits<double>::infinity(), "null"},
+        {std::nan(""), "null"},
         {"slash / DEL \x7f em dash \u2014 arrow \u2192", "\"slash / DEL \x7f em dash \u2014 arrow \u2192\""},
         {"quote \" backslash \\", R"("quote \" backslash \\")"},
         {"\b\f\n\r\t", R"("\b\f\n\r\t")"},

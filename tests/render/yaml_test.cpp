@@ -122,9 +122,9 @@ TEST(YamlDocument, BlockStyleWithoutDocumentMarkers) {
                                   "- 30.0\n"
                                   "- true\n"
                                   "- null\n"
-                                  "- .inf\n"
-                                  "- -.inf\n"
-                                  "- .nan\n"
+                                  "- null\n"
+                                  "- null\n"
+                                  "- null\n"
                                   "'200': ''\n");
     EXPECT_EQ(test::yaml(Tree::object()), "{}\n");
 }

@@ -14,7 +14,7 @@ namespace {
 // The one error entry of this area: an ElevenLabs-style error object.
 Response eleven_labs_error_response() { return json_response("Internal server error", ref(eleven_labs_error_schema)); }
 
-Parameter voice_id_parameter(std::string description) {
+Parameter voice_id_parameter(Str description) {
     return path_parameter("voice_id", std::move(description), string());
 }
 
@@ -33,7 +33,7 @@ RequestBody speech_request_body() {
 }
 
 // Raw audio: the media type declares no schema.
-Response audio_response(std::string description) {
+Response audio_response(Str description) {
     return Response{.description = std::move(description), .content = {{"application/octet-stream", MediaType{}}}};
 }
 

@@ -12,9 +12,9 @@ using namespace openapi;
 namespace developer_api::game_data {
 namespace {
 
-Schema key_list(std::string description) { return array(string()).nullable().description(std::move(description)); }
+Schema key_list(Str description) { return array(string()).nullable().description(std::move(description)); }
 
-Schema key_value_map(std::string description) {
+Schema key_value_map(Str description) {
     return object()
         .nullable()
         .description(std::move(description))

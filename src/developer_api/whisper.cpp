@@ -11,7 +11,7 @@ namespace developer_api::whisper {
 namespace {
 
 // Every error of this area answers with an OpenAI-style error object.
-Response open_ai_error_response(std::string description) {
+Response open_ai_error_response(Str description) {
     return json_response(std::move(description), ref(open_ai_error_schema));
 }
 

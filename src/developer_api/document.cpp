@@ -399,10 +399,13 @@ Document build_document() {
         });
         document.add_path(Str::borrowed(route.path), std::move(item));
     }
-    for (const auto& component : schema_components) document.add_schema(Str::borrowed(component.name), component.build);
-    for (const auto& component : response_components) document.add_response(Str::borrowed(component.name), component.build);
+    for (const auto& component : schema_components)
+        document.add_schema(Str::borrowed(component.name), component.build);
+    for (const auto& component : response_components)
+        document.add_response(Str::borrowed(component.name), component.build);
     auto& tags = document.tags.emplace();
-    for (const auto& tag : declared_tags) tags.push_back(Tag{.name = Str::borrowed(tag.name), .description = Str::borrowed(tag.description)});
+    for (const auto& tag : declared_tags)
+        tags.push_back(Tag{.name = Str::borrowed(tag.name), .description = Str::borrowed(tag.description)});
     document.servers.emplace({Server{.url = "/v1"}});
     return document;
 }

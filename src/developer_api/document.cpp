@@ -397,7 +397,8 @@ Document build_document() {
     for (const auto& component : schema_components) add_component(document, component.get());
     for (const auto& component : response_components) add_component(document, component.get());
     auto& tags = document.tags.emplace();
-    for (const auto& tag : declared_tags) tags.push_back(Tag{.name = Str::borrowed(tag.name), .description = Str::borrowed(tag.description)});
+    for (const auto& tag : declared_tags)
+        tags.push_back(Tag{.name = Str::borrowed(tag.name), .description = Str::borrowed(tag.description)});
     document.servers.emplace({Server{.url = "/v1"}});
     return document;
 }

@@ -33,7 +33,8 @@ Responses native_responses(Response success, std::initializer_list<const char*> 
     responses.emplace("402", json_response("Insufficient credits to complete the request.", ref(request_error_schema)));
     responses.emplace("429", response("Too many requests have been made to the server."));
     responses.emplace("500", response("Internal server error"));
-    for (const char* status : request_errors) responses.insert_or_assign(Str::borrowed(status), request_error_response.build());
+    for (const char* status : request_errors)
+        responses.insert_or_assign(Str::borrowed(status), request_error_response.build());
     return responses;
 }
 

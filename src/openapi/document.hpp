@@ -21,13 +21,13 @@ namespace openapi {
 struct NamedExample {
     Str summary{};      // written when not empty
     Str description{};  // written when not empty
-    std::optional<Example> value{};
+    SharedExample value{};
     Str external_value{};  // written when not empty
 };
 
 struct MediaType {
     std::optional<Schema> schema{};
-    std::optional<Example> example{};
+    SharedExample example{};
     std::map<Str, NamedExample> examples{};  // byte order of the name
 };
 

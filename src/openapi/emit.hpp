@@ -55,6 +55,12 @@ void put(render::Emitter& out, std::string_view key, const std::optional<T>& par
     emit(out, *part);
 }
 
+inline void put(render::Emitter& out, std::string_view key, const SharedExample& example) {
+    if (!example) return;
+    out.key(key);
+    emit(out, *example);
+}
+
 // A map whose entries are already in the order they are written.
 template <class Map>
 void put_map(render::Emitter& out, std::string_view key, const Map& map) {

@@ -165,6 +165,8 @@ Schema&& Schema::required(std::initializer_list<Str> names) && {
 }
 
 Schema&& Schema::property(Str name, Schema&& schema) && {
+    // most objects have a few properties: one allocation rather than three
+    if (properties_.empty()) properties_.reserve(4);
     const auto at = std::lower_bound(properties_.begin(), properties_.end(), name,
                                      [](const Property& entry, const Str& key) { return entry.name < key; });
     if (at != properties_.end() && at->name == name)
@@ -368,13 +370,7 @@ Schema ref_to(Str reference) {
     return schema;
 }
 
-Schema ref(std::string_view component) {
-    constexpr std::string_view prefix = "#/components/schemas/";
-    std::string reference;
-    reference.reserve(prefix.size() + component.size());
-    reference.append(prefix).append(component);
-    return ref_to(std::move(reference));
-}
+Schema ref(std::string_view component) { return ref_to(Str::joined("#/components/schemas/", component)); }
 
 Schema nullable_ref_to(Str reference, Str description) {
     return null_or(ref_to(std::move(reference)).description(std::move(description)));

@@ -7,9 +7,11 @@
 namespace openapi {
 namespace {
 
-const char* copy_of(std::string_view text) {
-    char* copy = new char[text.size()];
-    std::memcpy(copy, text.data(), text.size());
+const char* copy_of(std::string_view head, std::string_view tail = {}) {
+    char* copy = new char[head.size() + tail.size()];
+    // an empty view may hold no pointer at all, which memcpy must not see
+    if (!head.empty()) std::memcpy(copy, head.data(), head.size());
+    if (!tail.empty()) std::memcpy(copy + head.size(), tail.data(), tail.size());
     return copy;
 }
 
@@ -18,6 +20,14 @@ const char* copy_of(std::string_view text) {
 Str::Str(std::string&& text) : size_(checked_size(text.size())) {
     data_ = copy_of(text);
     owned_ = true;
+}
+
+Str Str::joined(std::string_view head, std::string_view tail) {
+    Str text;
+    text.size_ = checked_size(head.size() + tail.size());
+    text.data_ = copy_of(head, tail);
+    text.owned_ = true;
+    return text;
 }
 
 Str::Str(const Str& other) : data_(other.data_), size_(other.size_), owned_(other.owned_) {

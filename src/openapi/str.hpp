@@ -30,6 +30,8 @@ public:
     Str(char (&)[Size]) = delete;
 
     Str(std::string&& text);
+    // An owned text made of two, in one allocation.
+    static Str joined(std::string_view head, std::string_view tail);
 
     // Static text given as a view (a name table, a text put together at
     // compile time): borrowed, so it must live as long as the program.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +20,24 @@ using Example = nlohmann::json;
 
 // Writes an example value: keys in byte order, non-finite floats as null.
 void emit(render::Emitter& out, const Example& example);
+
+// An example value held once. A braced list copies its elements, and the
+// records of a request body or a response are declared in braced lists:
+// copied, this holder shares the value rather than the whole tree.
+// A default one is absent.
+class SharedExample {
+public:
+    SharedExample() = default;
+    template <class Value>
+        requires(!std::same_as<std::remove_cvref_t<Value>, SharedExample>) && std::constructible_from<Example, Value&&>
+    SharedExample(Value&& value) : value_(std::make_shared<const Example>(std::forward<Value>(value))) {}
+
+    explicit operator bool() const { return value_ != nullptr; }
+    const Example& operator*() const { return *value_; }
+
+private:
+    std::shared_ptr<const Example> value_;
+};
 
 // Only the kinds that have an `emit` of their own are written: a text or a
 // number must not reach the example rules through nlohmann's converting

@@ -30,11 +30,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Redocly's command reports usage and looks for updates unless told not to, and the page it
-# builds reports its readers' visits unless the command's telemetry is off.
+# builds reports its readers' visits unless the command's telemetry is off. It runs in an empty
+# folder, where it finds no configuration file of the caller's.
 export REDOCLY_TELEMETRY=off REDOCLY_SUPPRESS_UPDATE_NOTICE=true REDOCLY_SUPPRESS_NOTIFICATIONS=true
 options='{"downloadUrls": [{"title": "JSON", "url": "openapi.json"}, {"title": "YAML", "url": "openapi.yaml"}]}'
-if ! node "$cli" build-docs "$out/openapi.json" --inlineBundle --openapi "$options" \
-        --output "$work/index.html" >"$work/log" 2>&1; then
+mkdir "$work/cwd"
+if ! (cd "$work/cwd" && node "$cli" build-docs "$out/openapi.json" --inlineBundle --openapi "$options" \
+        --output "$work/index.html" >"$work/log" 2>&1); then
     cat "$work/log" >&2
     echo "publish-docs.sh: rendering the reference page failed" >&2
     exit 1

@@ -38,8 +38,9 @@ before(async () => {
     viewport: { width: 1280, height: 900 },
   });
   // The page is read from the disk: a request for anything but a file or a data: URL is a fault,
-  // and so is a file outside docs/ (a link the renderer meant for a web server).
-  const local = (url) => url.startsWith("data:") ||
+  // and so is a file outside docs/ (a link the renderer meant for a web server). The page's web
+  // workers start from blob: URLs of its own memory.
+  const local = (url) => url.startsWith("data:") || url.startsWith("blob:null/") ||
     (url.startsWith("file:") && fileURLToPath(url.split("#")[0]).startsWith(docs + path.sep));
   context.on("request", (request) => {
     if (!local(request.url())) problems.push(`request that left the disk: ${request.url()}`);
@@ -53,6 +54,8 @@ before(async () => {
   tab.on("websocket", (socket) => problems.push(`web socket: ${socket.url()}`));
   await tab.goto(pathToFileURL(pageFile).href);
   await tab.locator("#redoc h1").first().waitFor({ timeout: 20_000 });
+  // ready once the search box stops saying it is loading
+  await tab.locator('[data-testid="search-trigger"]', { hasText: /search/i }).waitFor({ timeout: 20_000 });
   await tab.screenshot({ path: path.join(artifacts, "first-screen.png") });
 });
 
@@ -96,23 +99,26 @@ async function headingOf(sectionId) {
 
 describe("the reference page, opened from the disk", () => {
   test("shows the title, and the introductory text's headings and tables as HTML", async () => {
-    const overview = tab.locator("#redoc main, #redoc [id='api-content']").first();
     assert.ok((await tab.locator("#redoc h1").first().innerText()).includes(document.info.title));
+    // the text before its first heading, and a section per heading
+    const introduction = tab.locator('#redoc main :is([data-section-id="/"], [data-section-id^="/section/"])');
 
     const { headings, tables } = markdownStructure(document.info.description);
     assert.ok(headings.length > 0 && tables.length > 0, "the introductory text has headings and tables to check");
-    for (const { level, text } of headings) {
-      const shown = overview.locator(`h${level}`, { hasText: text });
-      assert.ok(await shown.count() >= 1, `no <h${level}> "${text}"`);
+    const shownHeadings = await introduction.locator(":is(h1, h2, h3, h4, h5, h6)").evaluateAll((elements) =>
+      elements.map((h) => ({ level: Number(h.tagName[1]), text: h.textContent.trim() })));
+    for (const heading of headings) {
+      assert.ok(shownHeadings.some((shown) => shown.level === heading.level && shown.text === heading.text),
+                `no <h${heading.level}> "${heading.text}" among ${JSON.stringify(shownHeadings)}`);
     }
-    const shownTables = await overview.locator("table").evaluateAll((elements) =>
+    const shownTables = await introduction.locator("table").evaluateAll((elements) =>
       elements.map((table) => ({
         header: [...table.querySelectorAll("thead th")].map((cell) => cell.textContent.trim()),
         rows: table.querySelectorAll("tbody tr").length,
       })));
     assert.deepEqual(shownTables, tables);
     // nothing of the Markdown is left as text
-    const text = await overview.innerText();
+    const text = (await introduction.allInnerTexts()).join("\n");
     assert.doesNotMatch(text, /^#{1,6} |\|\s*-{3,}/m);
   });
 

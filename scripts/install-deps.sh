@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Installs what building (and, with --test, testing) needs on a Debian machine.
-# Idempotent: packages already present are left alone.
+# install-deps.sh [--docs | --test]
+#
+# Installs what building needs on a Debian machine; --docs adds Node.js and the npm tools that
+# render the reference page (scripts/publish-docs.sh), --test everything testing needs, those
+# included. Idempotent: packages already present are left alone.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-want_test=0
-[[ "${1:-}" == "--test" ]] && want_test=1
+want_test=0 want_docs=0
+case "${1:-}" in
+    --test) want_test=1 want_docs=1 ;;
+    --docs) want_docs=1 ;;
+esac
 
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
 
 build_packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libyaml-dev libunistring-dev)
 test_packages=(libgtest-dev libbenchmark-dev valgrind hyperfine python3 python3-yaml
-               locales nodejs npm chromium time libjpeg62-turbo-dev groff-base man-db strace)
+               locales chromium time libjpeg62-turbo-dev groff-base man-db strace
+               lintian)
+
+docs_packages=(nodejs npm)
 
 packages=("${build_packages[@]}")
+((want_docs)) && packages+=("${docs_packages[@]}")
 ((want_test)) && packages+=("${test_packages[@]}")
 
 missing=()
@@ -39,5 +50,16 @@ if ((want_test)); then
             echo 'tr_TR.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
         fi
         "${sudo_cmd[@]}" locale-gen >/dev/null
+    fi
+fi
+
+if ((want_docs)); then
+    # The npm tools, reinstalled only when the lockfile changed. Nothing is downloaded beyond the
+    # packages: the browser is Debian's, and install-time analytics are off.
+    stamp=node_modules/.installed-package-lock.json
+    if ! cmp -s package-lock.json "$stamp" 2>/dev/null; then
+        PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 SCARF_ANALYTICS=false NPM_CONFIG_UPDATE_NOTIFIER=false \
+            npm ci --no-audit --no-fund --loglevel=error
+        cp package-lock.json "$stamp"
     fi
 fi

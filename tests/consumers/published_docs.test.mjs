@@ -1,20 +1,27 @@
-// The committed documents in docs/ are exactly what the generator writes today.
+// The committed files in docs/ are exactly what scripts/publish-docs.sh makes of the generator's
+// output today: the document in both forms, and the reference page rendered from it.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
-import { test } from "node:test";
-import { artifactDir, repoRoot, writeGeneratorFile } from "./support.mjs";
+import { before, test } from "node:test";
+import { artifactDir, generator, repoRoot } from "./support.mjs";
 
 const hint = "run scripts/publish-docs.sh and commit docs/";
+const fresh = artifactDir("published");
 
-for (const format of ["json", "yaml"]) {
-  const published = path.join(repoRoot, "docs", `openapi.${format}`);
+before(() => {
+  execFileSync(path.join(repoRoot, "scripts/publish-docs.sh"), [fresh], {
+    env: { ...process.env, GENERATE_OPENAPI: generator },
+    stdio: ["ignore", "ignore", "inherit"],
+  });
+});
 
-  test(`docs/openapi.${format} is the generator's output`, () => {
-    const freshFile = path.join(artifactDir("published"), `openapi.${format}`);
-    writeGeneratorFile(format, freshFile);
-    assert.ok(existsSync(published), `docs/openapi.${format} is missing: ${hint}`);
-    // bytes, and no diff: a diff of two large documents would bury the hint
-    assert.ok(readFileSync(published).equals(readFileSync(freshFile)), `docs/openapi.${format} is out of date: ${hint}`);
+for (const file of ["openapi.json", "openapi.yaml", "index.html"]) {
+  test(`docs/${file} is what the generator's output gives`, () => {
+    const published = path.join(repoRoot, "docs", file);
+    assert.ok(existsSync(published), `docs/${file} is missing: ${hint}`);
+    // bytes, and no diff: a diff of two large files would bury the hint
+    assert.ok(readFileSync(published).equals(readFileSync(path.join(fresh, file))), `docs/${file} is out of date: ${hint}`);
   });
 }

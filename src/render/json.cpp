@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -10,6 +11,24 @@
 
 namespace render {
 namespace {
+
+// Whether eight bytes from `bytes` on are all plain ASCII that JSON writes as
+// they are: no control byte, no '"', no '\\', no byte of a multibyte
+// character. Nearly every text of the document is such runs, which this
+// passes over a word at a time.
+bool plain_word(const char* bytes) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    // exact for bytes below 0x80; any other byte fails the word by its high bit anyway
+    const auto below = [word](std::uint64_t limit) { return (word - ones * limit) & ~word & highs; };
+    const auto equal = [word](std::uint64_t byte) {
+        const std::uint64_t apart = word ^ (ones * byte);
+        return (apart - ones) & ~apart & highs;
+    };
+    return ((word & highs) | below(0x20) | equal('"') | equal('\\')) == 0;
+}
 
 class JsonWriter final : public Emitter {
 public:
@@ -102,6 +121,10 @@ private:
         std::size_t run = 0;
         std::size_t at = 0;
         while (at < value.size()) {
+            if (value.size() - at >= 8 && plain_word(value.data() + at)) {
+                at += 8;
+                continue;
+            }
             const auto byte = static_cast<unsigned char>(value[at]);
             if (byte >= 0x80) {
                 // Strict: overlong forms, surrogates and values above U+10FFFF are refused.

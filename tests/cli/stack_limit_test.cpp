@@ -24,7 +24,8 @@ TEST(StackLimit, BothFormatsWriteTheWholeDocumentIn16KiB) {
         // an empty environment: its strings start out on the same stack
         const Outcome outcome = run({.args = {c.format},
                                      .env = std::vector<std::string>{},
-                                     .limits = {{RLIMIT_STACK, 16 * 1024}}});
+                                     .limits = {{RLIMIT_STACK, 16 * 1024}},
+                                     .fixed_layout = true});
         EXPECT_EQ(outcome.exit_status, 0) << c.format << outcome;
         EXPECT_TRUE(outcome.out == c.expected + "\n") << c.format << ": not the whole document";
     }

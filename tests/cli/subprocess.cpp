@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/personality.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,6 +94,7 @@ struct SetupFailure {
         const rlimit value{limit.bytes, limit.bytes};
         if (::setrlimit(limit.resource, &value) != 0) fail("setrlimit");
     }
+    if (invocation.fixed_layout && ::personality(ADDR_NO_RANDOMIZE) < 0) fail("personality");
     ::execve(GENERATE_OPENAPI_BINARY, argv, envp);
     fail("execve");
     ::_exit(126);

@@ -35,6 +35,10 @@ struct Invocation {
     mode_t umask = 022;
     Stdout out = Stdout::Captured;
     std::vector<Limit> limits{};
+    // Without address-space randomisation (as `setarch -R`): the kernel then
+    // no longer starts the stack up to 8 KiB below its top, at random, which
+    // a small stack limit would otherwise count against the program.
+    bool fixed_layout = false;
 };
 
 struct Outcome {

@@ -109,7 +109,6 @@ struct Schema::Rare {
     std::optional<std::uint64_t> min_items;
     bool unique_items = false;
     std::optional<Discriminator> discriminator;
-
 };
 
 Schema::Schema(Kind kind, std::initializer_list<Type> types) : kind_(kind) {

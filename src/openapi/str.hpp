@@ -10,7 +10,8 @@
 namespace openapi {
 
 // A text of the document. Nearly every one is a literal of the program: it
-// is borrowed, never copied. A text made at run time is moved in and owned.
+// is borrowed, never copied. A text made at run time is owned: copied once,
+// into an allocation of its own that a Str two words long can hold.
 // A default Str is absent, which is not the same as empty: a key whose text
 // is absent is not written.
 class Str {

@@ -54,7 +54,6 @@ public:
     void signed_integer(std::int64_t value) override { number(value); }
     void unsigned_integer(std::uint64_t value) override { number(value); }
 
-
     void boolean(bool value) override {
         before_value();
         text_ += value ? "true" : "false";
